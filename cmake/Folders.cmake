@@ -1,0 +1,56 @@
+# A folder of code is a target, and a new source file needs no mention here.
+
+set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
+
+# Precompiled headers hold other people's headers only, so that no edit of ours rebuilds everything.
+set(common_headers
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <numeric> <optional> <set> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
+    <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json_fwd.hpp>)
+
+function(add_precompiled_headers name)
+    add_library(${name} OBJECT ${empty_source})
+    target_precompile_headers(${name} PRIVATE ${common_headers} ${ARGN})
+endfunction()
+
+# Compiles `target` with the precompiled `headers`, and so with the flags that they were made with.
+function(use_precompiled_headers target headers)
+    target_precompile_headers(${target} REUSE_FROM ${headers})
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:${headers},COMPILE_OPTIONS>)
+endfunction()
+
+add_precompiled_headers(game_headers)
+add_precompiled_headers(engine_headers)
+target_compile_options(engine_headers PRIVATE ${CRUMBFALL_ENGINE_FLAGS})
+
+# add_folder(<target> STATIC|OBJECT <folder> [EXCEPT <sub-folder>...] [HEADERS <precompiled headers>])
+# makes a library of every source under the folder but main.cpp.
+function(add_folder target kind folder)
+    cmake_parse_arguments(arg "" HEADERS EXCEPT ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
+    list(REMOVE_ITEM sources ${folder}/main.cpp)
+    foreach(excepted IN LISTS arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${excepted}/")
+    endforeach()
+    if(NOT sources)
+        set(sources ${empty_source})
+    endif()
+    if(NOT arg_HEADERS)
+        set(arg_HEADERS game_headers)
+    endif()
+    add_library(${target} ${kind} ${sources})
+    use_precompiled_headers(${target} ${arg_HEADERS})
+endfunction()
+
+# add_program(<target> <main source> <library>...)
+function(add_program target main)
+    file(GLOB main CONFIGURE_DEPENDS ${main})
+    if(NOT main)
+        return()
+    endif()
+    add_executable(${target} ${main})
+    target_compile_definitions(${target} PRIVATE CRUMBFALL_VERSION="${PROJECT_VERSION}")
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    use_precompiled_headers(${target} game_headers)
+endfunction()

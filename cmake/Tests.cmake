@@ -1,0 +1,34 @@
+find_package(GTest REQUIRED)
+
+add_precompiled_headers(test_headers <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
+
+function(add_test_folder target kind folder)
+    add_folder(${target} ${kind} ${folder} HEADERS test_headers ${ARGN})
+    target_link_libraries(${target} PRIVATE engine GTest::gmock)
+endfunction()
+
+add_test_folder(test_support STATIC tests/support)
+set_property(SOURCE tests/support/Files.cpp PROPERTY COMPILE_DEFINITIONS CRUMBFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# add_test_program(<target> <folder> SHARDS <count> LINK <library>... [EXCEPT <sub-folder>...])
+# CTest runs the shards side by side, which costs far less than a process for each test.
+function(add_test_program target folder)
+    cmake_parse_arguments(arg "" SHARDS "LINK;EXCEPT" ${ARGN})
+    add_test_folder(${target}_cases OBJECT ${folder} EXCEPT ${arg_EXCEPT})
+    add_executable(${target} $<TARGET_OBJECTS:${target}_cases>)
+    target_link_libraries(${target} PRIVATE test_support ${arg_LINK} GTest::gmock_main)
+
+    math(EXPR last "${arg_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${target}.${shard} COMMAND ${target})
+        set_property(TEST ${target}.${shard} PROPERTY ENVIRONMENT
+            GTEST_TOTAL_SHARDS=${arg_SHARDS} GTEST_SHARD_INDEX=${shard} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+    endforeach()
+endfunction()
+
+add_test_program(game_tests tests SHARDS 16 LINK playtest_library resources
+    EXCEPT tests/support tests/engine tests/tools/pack)
+add_test_program(engine_tests tests/engine SHARDS 4 LINK engine_backend)
+target_link_libraries(engine_tests_cases PRIVATE PkgConfig::Desktop)
+add_test_program(pack_tests tests/tools/pack SHARDS 1 LINK pack_library)
