@@ -1,0 +1,85 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kNewFileMode = 0666;  // Before the umask.
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : m_fd(::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) ::close(m_fd);
+    }
+
+    bool isOpen() const { return m_fd >= 0; }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view contents) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen()) return LastError();
+    while (!contents.empty()) {
+        const ssize_t written = ::write(file.get(), contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ::fsync(file.get()) == 0 ? std::error_code{} : LastError();
+}
+
+/// Makes a rename survive a power cut. Some file systems cannot do this; the file is whole either way.
+void SyncFolder(const fs::path& folder) {
+    const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+    if (directory.isOpen()) ::fsync(directory.get());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen()) return std::nullopt;
+    std::string contents;
+    std::array<char, 1 << 16> chunk;
+    while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) contents.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return contents;
+}
+
+std::error_code WriteFileAtomically(const fs::path& path, std::string_view contents) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error;
+
+    // Named after the process, so that two copies of the game never write into the same temporary file.
+    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    error = WriteAndSync(temporary, contents);
+    if (!error) fs::rename(temporary, path, error);
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    SyncFolder(folder);
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// A key-value store of whole numbers and UTF-8 texts, kept as one JSON file or purely in memory. Changes reach the
+/// file on `Save` and on destruction, always all or nothing.
+class Preferences {
+public:
+    /// A store with no file behind it.
+    Preferences() = default;
+    /// Reads the file if there is one. One that cannot be read is set aside as "NAME.damaged", never overwritten, and
+    /// the store starts empty. An empty path means no file.
+    explicit Preferences(std::filesystem::path file);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const;
+    // The fallback also stands in for a value of the other type.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// False, and logged, when the disk is full or read-only. The values then stay in memory for the next attempt.
+    bool Save();
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    bool Load();
+    void SetDamagedFileAside();
+    void Set(std::string_view key, Value value);
+
+    std::filesystem::path m_file;
+    std::map<std::string, Value, std::less<>> m_values;
+    bool m_changed = false;
+};
+
+}  // namespace engine
