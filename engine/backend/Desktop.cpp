@@ -1,0 +1,35 @@
+#include "engine/backend/Desktop.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace engine::desktop {
+namespace {
+
+template <class T>
+using SdlOwned = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
+
+}  // namespace
+
+std::filesystem::path UserDataFolder(const std::string& application) {
+    const SdlOwned<char> folder(SDL_GetPrefPath("", application.c_str()));
+    if (!folder) throw std::runtime_error(fmt::format("There is no folder for saved games: {}", SDL_GetError()));
+    return folder.get();
+}
+
+bool OpenLink(const std::string& address) {
+    const bool safe =
+        address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
+    return safe && SDL_OpenURL(address.c_str()) == 0;
+}
+
+std::string SystemLanguage() {
+    const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales());
+    if (!locales || !locales->language) return "en";
+    return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+}
+
+}  // namespace engine::desktop

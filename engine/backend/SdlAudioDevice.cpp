@@ -1,0 +1,74 @@
+#include "engine/backend/SdlAudioDevice.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+constexpr int kFirstBufferSamples = 1024;
+
+void FillBuffer(void* mixer, Uint8* bytes, int size) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<Vec2*>(bytes), static_cast<std::size_t>(size) / sizeof(Vec2)});
+}
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice() : m_hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    Reset(kFirstBufferSamples);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Close();
+    if (m_hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+VoiceId SdlAudioDevice::Play(const AudioClip& clip, VoiceSettings settings, float fromSeconds) {
+    // Only a loop could still be playing by the time that an output is plugged in.
+    if (m_output == 0 && !settings.loop) return 0;
+    const VoiceId voice = Mixer::Play(clip, settings, fromSeconds);
+    KeepUpWithoutOutput();
+    return voice;
+}
+
+void SdlAudioDevice::Change(VoiceId voice, VoiceSettings settings) {
+    Mixer::Change(voice, settings);
+    KeepUpWithoutOutput();
+}
+
+void SdlAudioDevice::Stop(VoiceId voice) {
+    Mixer::Stop(voice);
+    KeepUpWithoutOutput();
+}
+
+void SdlAudioDevice::Reset(int bufferSamples) {
+    Close();
+    if (!m_hasDriver) return;
+    SDL_AudioSpec format{};
+    format.freq = kSampleRate;
+    format.format = AUDIO_F32SYS;
+    format.channels = 2;
+    format.samples = static_cast<Uint16>(bufferSamples);
+    format.callback = FillBuffer;
+    format.userdata = static_cast<Mixer*>(this);
+    m_output = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    Suspend(m_suspended);
+}
+
+void SdlAudioDevice::Suspend(bool suspended) {
+    m_suspended = suspended;
+    if (m_output != 0) SDL_PauseAudioDevice(m_output, suspended);
+}
+
+void SdlAudioDevice::Close() {
+    if (m_output != 0) SDL_CloseAudioDevice(m_output);
+    m_output = 0;
+}
+
+/// With no output nobody else takes the orders, or lets stopped voices fade away.
+void SdlAudioDevice::KeepUpWithoutOutput() {
+    if (m_output != 0) return;
+    std::array<Vec2, 256> unheard;
+    Mix(unheard);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+
+/// Plays through the system's default output. While there is none it is silent, and a `Reset` looks for one again.
+class SdlAudioDevice final : public Mixer {
+public:
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+
+    VoiceId Play(const AudioClip& clip, VoiceSettings settings, float fromSeconds) override;
+    void Change(VoiceId voice, VoiceSettings settings) override;
+    void Stop(VoiceId voice) override;
+    void Reset(int bufferSamples) override;
+
+    /// Holds every voice where it is, as while the game is in the background.
+    void Suspend(bool suspended);
+
+private:
+    void Close();
+    void KeepUpWithoutOutput();
+
+    bool m_hasDriver;
+    std::uint32_t m_output = 0;
+    bool m_suspended = false;
+};
+
+}  // namespace engine
