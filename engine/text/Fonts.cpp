@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/ClassWide.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,12 @@ std::map<std::string, fs::path> ListInstalledFonts() {
 }
 
 }  // namespace
+
+Fonts& Fonts::Current() {
+    static PerEngine<std::unique_ptr<Fonts>> fonts;
+    if (!*fonts) *fonts = std::make_unique<Fonts>(Engine::Current().resources());
+    return **fonts;
+}
 
 const Font* Fonts::Find(std::string_view name) {
     name.remove_prefix(name.rfind('/') + 1);

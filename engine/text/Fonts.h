@@ -20,7 +20,8 @@ class Resources;
 /// that are not installed are passed over, and none is opened before a text needs it.
 class Fonts {
 public:
-    static constexpr std::string_view kDefaultName = "Default-Regular";
+    /// Those of the current engine.
+    static Fonts& Current();
 
     explicit Fonts(const Resources& resources) : m_resources(resources) {}
     Fonts(const Fonts&) = delete;
@@ -29,8 +30,6 @@ public:
     /// By its name, or by a path that ends in it. Null when there is no such resource or none of its files is
     /// installed; a malformed resource throws.
     const Font* Find(std::string_view name);
-
-    const Font* Default() { return Find(kDefaultName); }
 
     /// A tag such as "ja" or "zh-TW". It picks the regional shapes of Chinese characters in texts laid out from now on.
     void SetLanguage(std::string tag) { m_language = std::move(tag); }

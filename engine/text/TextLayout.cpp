@@ -84,6 +84,7 @@ Rect Stretch(const PlacedGlyph& glyph, float bottom, float top) {
 /// One coat of paint over all the glyphs.
 struct TextLayout::Layer {
     Color color;
+    Color tint;
     float spread = 0;  ///< How far beyond the glyphs' edges it reaches.
     Vec2 offset{0};
     bool takesMarkupColor = false;
@@ -162,14 +163,16 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
 void TextLayout::Draw(DrawList& list, const Affine& placement, const TextInk& ink) const {
     const float outline = ink.outlineWidth * m_shrinkage;
     // Coats that lie under others fade sooner, or they would show through and darken a fading text.
-    const Color fade = kWhite.WithAlpha(ink.color.a * ink.color.a);
-    DrawLayer(list, placement, {ink.shadowColor * fade, outline, ink.shadowOffset * m_shrinkage});
-    if (outline > 0) DrawLayer(list, placement, {ink.outlineColor * fade, outline});
-    DrawLayer(list, placement, {.color = ink.color, .takesMarkupColor = true});
+    const float alpha = ink.color.a * ink.tint.a;
+    const Color under = ink.tint.WithAlpha(alpha * alpha);
+    DrawLayer(list, placement, {ink.shadowColor, under, outline, ink.shadowOffset * m_shrinkage});
+    if (outline > 0) DrawLayer(list, placement, {ink.outlineColor, under, outline});
+    DrawLayer(list, placement,
+              {.color = ink.color.WithAlpha(1), .tint = ink.tint.WithAlpha(alpha), .takesMarkupColor = true});
 }
 
 void TextLayout::DrawLayer(DrawList& list, const Affine& placement, const Layer& layer) const {
-    if (layer.color.a <= 0) return;
+    if (layer.color.a * layer.tint.a <= 0) return;
     for (const PlacedGlyph& glyph : m_glyphs) {
         const Vec2 anchor = glyph.anchor + Vec2(0, glyph.lift) + layer.offset;
         const Affine atAnchor = placement * Affine::From({anchor, 0}, glyph.degrees, Vec2(1));
@@ -177,8 +180,7 @@ void TextLayout::DrawLayer(DrawList& list, const Affine& placement, const Layer&
         if (!list.Sees(atAnchor, Rect::Around(glyph.offset, Vec2(4 * glyph.size)))) continue;
 
         const RichText::Look& look = m_text.looks[glyph.character];
-        const Color color =
-            layer.takesMarkupColor && look.color ? *look.color * kWhite.WithAlpha(layer.color.a) : layer.color;
+        const Color color = (layer.takesMarkupColor ? look.color.value_or(layer.color) : layer.color) * layer.tint;
 
         if (const GlyphImage& image = glyph.face->Image(glyph.index); image.sheet) {
             const float weight = glyph.face->Weight() + (look.bold ? kBoldWeight : 0);

@@ -34,6 +34,7 @@ struct TextInk {
     float outlineWidth = 0;  ///< At most about a fifth of the size.
     Color shadowColor = kTransparent;
     Vec2 shadowOffset{0};
+    Color tint;  ///< Multiplies all the colours, those of the markup too.
 };
 
 struct PlacedGlyph {
