@@ -27,6 +27,9 @@ struct StageSaveData {
     void SetFailCount(bool failed, bool save);
 
     bool operator==(const StageSaveData&) const = default;
+
+private:
+    int Set(int& field, int value, bool save);
 };
 
 }  // namespace game

@@ -3,16 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/stage/MysteryData.h"
+#include "core/stage/S_TreeData.h"
 #include "core/stage/Stage.h"
+
+// The files of a data set, to and from their text. On reading, absent members keep their defaults, and a text that does
+// not fit throws a `std::runtime_error` that names the member. What is written is laid out to be read and compared by
+// people: a line for each cell's layers, and for each row of pieces, colours, directions or weights.
 
 namespace game {
 
-/// Reads the text of a stage file; absent members keep their defaults. Throws a `std::runtime_error` that names the
-/// member which does not fit. Whether the stage can be played is for `FindStageFault` to say.
+/// Whether the stage can be played is for `FindStageFault` to say.
 Stage ParseStage(std::string_view text);
-
-/// The text of a stage file, laid out to be read and compared by people: a line for each cell's layers, and a line for
-/// each row of pieces, colours and directions. A stage without gravity has no `DropDirs` and no row spawn lines.
+/// A stage without gravity is written without `DropDirs` and the row spawn lines.
 std::string FormatStage(const Stage& stage);
+
+MysteryData ParseMysteryData(std::string_view text);
+std::string FormatMysteryData(const MysteryData& table);
+
+S_TreeData ParseSTreeData(std::string_view text);
+std::string FormatSTreeData(const S_TreeData& table);
 
 }  // namespace game

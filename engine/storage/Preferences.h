@@ -37,8 +37,10 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
-    bool Load();
-    void SetDamagedFileAside();
+    void Load();
+    void SetDamagedFileAside(std::string_view reason);
+    template <class T>
+    const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
 
     std::filesystem::path m_file;

@@ -1,15 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <system_error>
 
 namespace engine {
-
-/// The file's bytes; none when it is missing or cannot be read to its end.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 /// Replaces the file, creating its folder if need be. Whenever the process is killed or the power fails, the path holds
 /// either all of the old contents or all of the new. On failure the old file is untouched and the reason is returned.

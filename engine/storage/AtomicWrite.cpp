@@ -1,10 +1,10 @@
-#include "engine/storage/Files.h"
+#include "engine/storage/AtomicWrite.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
+#include <string>
 
 namespace engine {
 namespace {
@@ -51,18 +51,6 @@ void SyncFolder(const fs::path& folder) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.isOpen()) return std::nullopt;
-    std::string contents;
-    std::array<char, 1 << 16> chunk;
-    while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) contents.append(chunk.data(), static_cast<std::size_t>(count));
-    }
-    return contents;
-}
 
 std::error_code WriteFileAtomically(const fs::path& path, std::string_view contents) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";

@@ -1,0 +1,38 @@
+#include "core/Settings.h"
+
+#include "engine/Engine.h"
+#include "engine/PerEngine.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Json.h"
+
+namespace game {
+
+BOOST_DESCRIBE_STRUCT(Settings::Store, (), (keyPassPhrase, valuePassPhrase, salt))
+BOOST_DESCRIBE_STRUCT(Settings::TimeServer, (), (host, port))
+BOOST_DESCRIBE_STRUCT(Settings::Markers, (), (root, sandbox, stage, adTest))
+BOOST_DESCRIBE_STRUCT(Settings::Scene, (),
+                      (agreement, doSwitchInMatching, isSpecialItemEx, showScoreText, maxComboCnt, dataSet))
+BOOST_DESCRIBE_STRUCT(Settings, (), (zipCode, store, timeServer, markers, scene))
+
+namespace {
+
+Settings ReadSettings() {
+    const std::string path = "settings.json";
+    try {
+        return engine::FromJsonText<Settings>(engine::Engine::Current().resources().Read(path));
+    } catch (const engine::JsonError& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+struct LoadedSettings {
+    Settings settings = ReadSettings();
+};
+
+}  // namespace
+
+Settings& Settings::Current() {
+    return engine::PerEngine<LoadedSettings>::Get().settings;
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "core/save/GameData.h"
+
+#include "core/save/SaveJson.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void Pad(std::vector<T>& stored, const std::vector<T>& defaults) {
+    while (stored.size() < defaults.size()) stored.push_back(defaults[stored.size()]);
+}
+
+}  // namespace
+
+void GameAsset::SetItemCover(int index, bool covered) {
+    if (index >= 0 && index < std::ssize(CashItemCover)) CashItemCover[index] = covered;
+}
+
+void GameAsset::PadBoosterLists() {
+    const GameAsset defaults;
+    Pad(MyItemCnt, defaults.MyItemCnt);
+    Pad(CashItemCover, defaults.CashItemCover);
+}
+
+std::optional<GameData> GameData::LoadData() {
+    std::optional<GameData> data = LoadFromPlayerPrefs<GameData>(kKey);
+    if (data) data->gameAsset.PadBoosterLists();
+    return data;
+}
+
+void GameData::SaveData() const {
+    SaveToPlayerPrefs(kKey, *this);
+}
+
+StageSaveData& GameData::SSD_GetData(int stage) {
+    const auto [entry, isNew] = stageSaveDatas.try_emplace(stage);
+    if (isNew) {
+        entry->second = SSD_Load(stage).value_or(StageSaveData());
+        entry->second.m_stageIdx = stage;
+    }
+    return entry->second;
+}
+
+std::optional<StageSaveData> GameData::SSD_Load(int stage) {
+    return LoadFromPlayerPrefs<StageSaveData>(StageRecordKey(stage));
+}
+
+int GameData::TotalStarCount() {
+    int stars = 0;
+    for (int stage = 1; stage <= gameInfo.currentStage; ++stage) stars += SSD_GetData(stage).m_bestStartCnt;
+    return stars;
+}
+
+}  // namespace game

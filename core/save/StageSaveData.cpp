@@ -1,0 +1,41 @@
+#include "core/save/StageSaveData.h"
+
+#include "core/save/SaveJson.h"
+
+namespace game {
+
+void StageSaveData::Save() const {
+    GameData::SaveToPlayerPrefs(StageRecordKey(m_stageIdx), *this);
+}
+
+int StageSaveData::TotalPlayCntPlus(bool save) {
+    return Set(m_totalPlayCnt, m_totalPlayCnt + 1, save);
+}
+
+int StageSaveData::TotalClearCntPlus(bool save) {
+    return Set(m_totalClearCnt, m_totalClearCnt + 1, save);
+}
+
+int StageSaveData::TotalFailCntPlus(bool save) {
+    return Set(m_totalFailCnt, m_totalFailCnt + 1, save);
+}
+
+void StageSaveData::SetBestStarCount(int stars, bool save) {
+    if (stars > m_bestStartCnt) Set(m_bestStartCnt, stars, save);
+}
+
+void StageSaveData::SetBestScore(int score, bool save) {
+    if (score > m_bestScore) Set(m_bestScore, score, save);
+}
+
+void StageSaveData::SetFailCount(bool failed, bool save) {
+    Set(m_failCnt, failed ? m_failCnt + 1 : 0, save);
+}
+
+int StageSaveData::Set(int& field, int value, bool save) {
+    field = value;
+    if (save) Save();
+    return value;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "core/util/Debug.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+
+void Debug::SetVerbose(bool on) {
+    bLog = bLogWarning = bLogError = bLogException = on;
+}
+
+void Debug::Log(std::string_view message) {
+    if (bLog) engine::LogInfo(message);
+}
+
+void Debug::LogWarning(std::string_view message) {
+    if (bLogWarning) engine::LogWarning(message);
+}
+
+void Debug::LogError(std::string_view message) {
+    if (bLogError) engine::LogError(message);
+}
+
+void Debug::LogException(const std::exception& exception) {
+    if (bLogException) engine::LogError(exception.what());
+}
+
+}  // namespace game

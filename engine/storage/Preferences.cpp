@@ -1,0 +1,118 @@
+#include "engine/storage/Preferences.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Log.h"
+#include "engine/resources/Files.h"
+#include "engine/storage/AtomicWrite.h"
+#include "engine/storage/Json.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Preferences::Preferences(fs::path file) : m_file(std::move(file)) {
+    std::error_code error;
+    if (!fs::exists(m_file, error)) return;
+    try {
+        Load();
+    } catch (const std::exception& failure) {
+        m_values.clear();
+        SetDamagedFileAside(failure.what());
+    }
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return m_values.contains(key);
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto entry = m_values.find(key);
+    return entry == m_values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto [entry, added] = m_values.try_emplace(std::string(key));
+    m_changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    m_changed |= m_values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    m_changed |= !m_values.empty();
+    m_values.clear();
+}
+
+bool Preferences::Save() {
+    if (m_file.empty() || !m_changed) return true;
+
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : m_values) {
+        object[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    }
+    const std::string text = object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    if (const std::error_code error = WriteFileAtomically(m_file, text)) {
+        LogError(fmt::format("{}: cannot save: {}", m_file.string(), error.message()));
+        return false;
+    }
+    m_changed = false;
+    return true;
+}
+
+void Preferences::Load() {
+    const Json object = ParseJson(ReadFile(m_file));
+    if (!object.is_object()) throw JsonError("expected an object");
+    for (const auto& entry : object.items()) {
+        const Json& value = entry.value();
+        if (value.is_string()) {
+            m_values[entry.key()] = value.get<std::string>();
+        } else if (value.is_number_integer()) {
+            m_values[entry.key()] = value.get<int>();
+        } else {
+            LogWarning(fmt::format("{}: \"{}\" is neither a text nor a whole number", m_file.string(), entry.key()));
+        }
+    }
+}
+
+void Preferences::SetDamagedFileAside(std::string_view reason) {
+    std::error_code error;
+    std::string aside = m_file.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", m_file.string(), copy);
+
+    fs::rename(m_file, aside, error);
+    if (error) {
+        LogError(fmt::format("{} can be neither read ({}) nor moved ({}); nothing will be saved", m_file.string(),
+                             reason, error.message()));
+        m_file.clear();
+        return;
+    }
+    LogError(fmt::format("{} cannot be read ({}); it is kept as {}", m_file.string(), reason, aside));
+}
+
+}  // namespace engine
