@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 
-#include "engine/Engine.h"
-#include "engine/PerEngine.h"
+#include "engine/base/ClassWide.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/storage/Json.h"
 
 namespace game {
@@ -25,14 +25,12 @@ Settings ReadSettings() {
     }
 }
 
-struct LoadedSettings {
-    Settings settings = ReadSettings();
-};
-
 }  // namespace
 
 Settings& Settings::Current() {
-    return engine::PerEngine<LoadedSettings>::Get().settings;
+    static engine::PerEngine<std::optional<Settings>> current;
+    if (!*current) *current = ReadSettings();
+    return **current;
 }
 
 }  // namespace game

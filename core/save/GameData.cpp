@@ -1,9 +1,14 @@
 #include "core/save/GameData.h"
 
+#include <algorithm>
+
 #include "core/save/SaveJson.h"
 
 namespace game {
 namespace {
+
+/// Counting stars reads a record for every stage up to the current one.
+constexpr int kHighestPlausibleStage = 9999;
 
 template <class T>
 void Pad(std::vector<T>& stored, const std::vector<T>& defaults) {
@@ -16,15 +21,16 @@ void GameAsset::SetItemCover(int index, bool covered) {
     if (index >= 0 && index < std::ssize(CashItemCover)) CashItemCover[index] = covered;
 }
 
-void GameAsset::PadBoosterLists() {
+void GameData::Repair() {
     const GameAsset defaults;
-    Pad(MyItemCnt, defaults.MyItemCnt);
-    Pad(CashItemCover, defaults.CashItemCover);
+    Pad(gameAsset.MyItemCnt, defaults.MyItemCnt);
+    Pad(gameAsset.CashItemCover, defaults.CashItemCover);
+    gameInfo.currentStage = std::min(gameInfo.currentStage, kHighestPlausibleStage);
 }
 
 std::optional<GameData> GameData::LoadData() {
     std::optional<GameData> data = LoadFromPlayerPrefs<GameData>(kKey);
-    if (data) data->gameAsset.PadBoosterLists();
+    if (data) data->Repair();
     return data;
 }
 

@@ -26,9 +26,6 @@ struct GameAsset {
 
     /// An index that names no booster is ignored.
     void SetItemCover(int index, bool covered);
-
-    /// Fills up booster lists that were stored too short, so that every `CashItem` has its entry.
-    void PadBoosterLists();
 };
 
 struct GameOption {
@@ -62,6 +59,10 @@ struct GameData {
     /// None when nothing is stored or it cannot be read.
     static std::optional<GameData> LoadData();
     void SaveData() const;
+
+    /// Makes a record that came from outside safe to use: every `CashItem` gets its entry in the booster lists, and
+    /// an absurd `currentStage` is cut down.
+    void Repair();
 
     /// The stage's record: read on first use, or new if none is stored. It stays in place for as long as this object.
     StageSaveData& SSD_GetData(int stage);

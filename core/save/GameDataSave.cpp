@@ -8,7 +8,8 @@ namespace {
 /// A hole in the list of stage records is no reason to refuse the rest.
 void DropEmptyStageRecords(engine::Json& envelope) {
     const auto records = envelope.find("stageSaveDatas");
-    if (records != envelope.end() && records->is_array()) std::erase(records->get_ref<engine::Json::array_t&>(), nullptr);
+    if (records != envelope.end() && records->is_array())
+        std::erase(records->get_ref<engine::Json::array_t&>(), nullptr);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ std::optional<GameDataSave> GameDataSave::FromJson(std::string_view text) {
         DropEmptyStageRecords(json);
         GameDataSave envelope;
         engine::FromJson(json, envelope);
-        if (envelope.gameData) envelope.gameData->gameAsset.PadBoosterLists();
+        if (envelope.gameData) envelope.gameData->Repair();
         return envelope;
     } catch (const engine::JsonError& error) {
         Debug::LogError(std::string("error Load Data GameDataSave ") + error.what());

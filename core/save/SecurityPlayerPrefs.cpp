@@ -12,8 +12,8 @@
 
 #include "core/Settings.h"
 #include "core/util/ParseNumber.h"
-#include "engine/Engine.h"
-#include "engine/PerEngine.h"
+#include "engine/base/ClassWide.h"
+#include "engine/scene/Engine.h"
 #include "engine/storage/Preferences.h"
 
 namespace game {
@@ -67,8 +67,14 @@ struct Secrets {
     std::string saltForKey = ToBase64(Derive(Settings::Current().store.keyPassPhrase, kBlockBytes));
     Bytes keyThenIv = Derive(Settings::Current().store.valuePassPhrase, kKeyBytes + kBlockBytes);
 
-    static const Secrets& Get() { return engine::PerEngine<Secrets>::Get(); }
+    static const Secrets& Get();
 };
+
+const Secrets& Secrets::Get() {
+    static engine::PerEngine<std::optional<Secrets>> secrets;
+    if (!*secrets) *secrets = Secrets();
+    return **secrets;
+}
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
@@ -80,7 +86,8 @@ std::optional<Bytes> RunCipher(Direction direction, ByteView input) {
     int tail = 0;
     const bool done =
         cipher &&
-        EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key, key + kKeyBytes, static_cast<int>(direction)) &&
+        EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key, key + kKeyBytes,
+                          static_cast<int>(direction)) &&
         EVP_CipherUpdate(cipher.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(cipher.get(), output.data() + body, &tail);
     if (!done) return std::nullopt;

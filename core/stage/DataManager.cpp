@@ -7,10 +7,10 @@
 #include "core/stage/StageJson.h"
 #include "core/util/Debug.h"
 #include "core/util/ZipManager.h"
-#include "engine/Engine.h"
-#include "engine/PerEngine.h"
+#include "engine/base/ClassWide.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/storage/AtomicWrite.h"
 
 namespace game {
@@ -27,7 +27,8 @@ struct StageSources {
 };
 
 StageSources& Sources() {
-    return engine::PerEngine<StageSources>::Get();
+    static engine::PerEngine<StageSources> sources;
+    return *sources;
 }
 
 std::string StageEntry(int stage) {
@@ -54,14 +55,14 @@ std::optional<T> LoadFromStageResourceZip(const std::string& entry, T (*parse)(s
         const std::optional<std::string> text = ZipManager::UnZipText(*archive, Settings::Current().zipCode, entry);
         if (text && !text->empty()) return parse(*text);
     } catch (const std::exception& error) {
-        engine::LogError(fmt::format("{}, {}: {}", DataManager::Path_StageDataZip, entry, error.what()));
+        engine::Log::Error(fmt::format("{}, {}: {}", DataManager::Path_StageDataZip, entry, error.what()));
     }
     return std::nullopt;
 }
 
 bool SaveToFile(const fs::path& path, std::string_view text) {
     const std::error_code error = engine::WriteFileAtomically(path, text);
-    if (error) engine::LogError(fmt::format("{}: cannot save: {}", path.string(), error.message()));
+    if (error) engine::Log::Error(fmt::format("{}: cannot save: {}", path.string(), error.message()));
     return !error;
 }
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/save/SecurityPlayerPrefs.h"
-#include "core/tables/RightToLeft.h"
 #include "core/util/Debug.h"
-#include "engine/PerEngine.h"
+#include "engine/base/ClassWide.h"
+#include "engine/text/Unicode.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,8 @@ const std::string& ShownText(const LocalizingT& row, Language language) {
 }  // namespace
 
 TableDataManager* TableDataManager::Instance() {
-    return &engine::PerEngine<TableDataManager>::Get();
+    static engine::PerEngine<TableDataManager> instance;
+    return &*instance;
 }
 
 std::string TableDataManager::GetLocalizeText(int nIndex) const {
@@ -60,7 +61,7 @@ std::string TableDataManager::GetLocalizeText(int nIndex) const {
         return "NULL Data";
     }
     const std::string& text = ShownText(*row, m_currentLanguage);
-    if (isArabic()) return ConvertRightToLeft(Replaced(text, kWrittenLineBreak, ""));
+    if (isArabic()) return engine::ConvertRightToLeft(Replaced(text, kWrittenLineBreak, ""));
     return Replaced(text, kWrittenLineBreak, "\n");
 }
 

@@ -8,8 +8,8 @@
 #include "core/tables/TableLine.h"
 #include "core/util/Debug.h"
 #include "core/util/ZipManager.h"
-#include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
 
 namespace game {
 namespace {
@@ -53,7 +53,8 @@ std::optional<TableFault> OpenTable(std::string_view path, std::string_view load
 
 void LoadTable(std::string_view path, std::string_view loader, std::string_view errorLine, const RowReader& readRow) {
     const auto fault = OpenTable(path, loader, [&](std::string_view text) { return ReadLines(text, readRow); });
-    if (fault) Debug::LogError(fmt::format("{}: {}, line {}: {}", errorLine, path, fault->lineNumber + 1, fault->reason));
+    if (fault)
+        Debug::LogError(fmt::format("{}: {}, line {}: {}", errorLine, path, fault->lineNumber + 1, fault->reason));
 }
 
 LocalizingT ReadTextRow(TableLine& line) {

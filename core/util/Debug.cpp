@@ -9,19 +9,19 @@ void Debug::SetVerbose(bool on) {
 }
 
 void Debug::Log(std::string_view message) {
-    if (bLog) engine::LogInfo(message);
+    if (bLog) engine::Log::Info(message);
 }
 
 void Debug::LogWarning(std::string_view message) {
-    if (bLogWarning) engine::LogWarning(message);
+    if (bLogWarning) engine::Log::Warning(message);
 }
 
 void Debug::LogError(std::string_view message) {
-    if (bLogError) engine::LogError(message);
+    if (bLogError) engine::Log::Error(message);
 }
 
 void Debug::LogException(const std::exception& exception) {
-    if (bLogException) engine::LogError(exception.what());
+    if (bLogException) engine::Log::Error(exception.what());
 }
 
 }  // namespace game

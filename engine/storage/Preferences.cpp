@@ -78,7 +78,7 @@ bool Preferences::Save() {
     }
     const std::string text = object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     if (const std::error_code error = WriteFileAtomically(m_file, text)) {
-        LogError(fmt::format("{}: cannot save: {}", m_file.string(), error.message()));
+        Log::Error(fmt::format("{}: cannot save: {}", m_file.string(), error.message()));
         return false;
     }
     m_changed = false;
@@ -95,7 +95,7 @@ void Preferences::Load() {
         } else if (value.is_number_integer()) {
             m_values[entry.key()] = value.get<int>();
         } else {
-            LogWarning(fmt::format("{}: \"{}\" is neither a text nor a whole number", m_file.string(), entry.key()));
+            Log::Warning(fmt::format("{}: \"{}\" is neither a text nor a whole number", m_file.string(), entry.key()));
         }
     }
 }
@@ -107,12 +107,12 @@ void Preferences::SetDamagedFileAside(std::string_view reason) {
 
     fs::rename(m_file, aside, error);
     if (error) {
-        LogError(fmt::format("{} can be neither read ({}) nor moved ({}); nothing will be saved", m_file.string(),
-                             reason, error.message()));
+        Log::Error(fmt::format("{} can be neither read ({}) nor moved ({}); nothing will be saved", m_file.string(),
+                               reason, error.message()));
         m_file.clear();
         return;
     }
-    LogError(fmt::format("{} cannot be read ({}); it is kept as {}", m_file.string(), reason, aside));
+    Log::Error(fmt::format("{} cannot be read ({}); it is kept as {}", m_file.string(), reason, aside));
 }
 
 }  // namespace engine
