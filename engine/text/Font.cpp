@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// In ems. Outlines would otherwise close the gaps between words.
+constexpr float kExtraWordGap = 0.05f;
+
 /// Digits, spaces and punctuation are "common". The three scripts of Japanese count as one.
 hb_script_t ScriptOf(char32_t c) {
     switch (const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), c)) {
@@ -53,6 +56,10 @@ std::vector<Typeface*> Font::ChooseFaces(std::u32string_view text) const {
     for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
         end = static_cast<std::size_t>(std::find_if(text.begin() + start, text.end(), EndsWord) - text.begin());
         UnifyWord(text.substr(start, end - start), std::span(faces).subspan(start, end - start));
+        // A space is as wide as the word before it would have it.
+        if (end > start && end < text.size() && text[end] == ' ' && faces[end - 1] && faces[end - 1]->Covers(' ')) {
+            faces[end] = faces[end - 1];
+        }
     }
     return faces;
 }
@@ -81,7 +88,8 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view line, std::span<Typefac
     if (usable == faces.end()) return {};
 
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
-    const std::vector<std::uint32_t> characters(line.begin(), line.end());
+    std::vector<std::uint32_t> characters(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) characters[i] = faces[i] ? faces[i]->CodeFor(line[i]) : line[i];
     raqm_set_text(shaper.get(), characters.data(), characters.size());
     raqm_set_language(shaper.get(), m_language.c_str(), 0, line.size());
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
@@ -97,7 +105,8 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view line, std::span<Typefac
     for (const raqm_glyph_t& glyph : std::span(first, count)) {
         Typeface* const face = faces[glyph.cluster];
         if (!face) continue;  // Nothing at all looks better than a box.
-        const float advance = static_cast<float>(glyph.x_advance) / Typeface::kUnitsPerEm;
+        const float widening = line[glyph.cluster] == ' ' ? kExtraWordGap : 0;
+        const float advance = static_cast<float>(glyph.x_advance) / Typeface::kUnitsPerEm + widening;
         glyphs.push_back(
             {face, glyph.index, glyph.cluster, advance, Vec2(glyph.x_offset, glyph.y_offset) / Typeface::kUnitsPerEm});
     }

@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <cstring>
 #include <numeric>
 
 namespace engine {
@@ -11,13 +12,23 @@ constexpr float kReachInSamples = GlyphAtlas::kReach * kSamplesPerEm;
 /// Far enough from an edge that the nearest sample lies on the same side of it.
 constexpr float kSideStep = 0.75f;
 
+using Four [[gnu::vector_size(4 * sizeof(float))]] = float;
+
+Four Min(Four a, Four b) {
+    return a < b ? a : b;
+}
+
+Four Max(Four a, Four b) {
+    return a > b ? a : b;
+}
+
 /// Measures the signed distance to an outline at every whole point of a grid that surrounds it.
 class FieldBuilder {
 public:
     explicit FieldBuilder(glm::ivec2 size)
         : m_size(size),
           m_winding(Index(0, size.y)),
-          m_squaredDistance(Index(0, size.y), kReachInSamples * kReachInSamples) {}
+          m_squaredDistance(Index(0, size.y) + 3, kReachInSamples * kReachInSamples) {}
 
     std::vector<std::uint8_t> Build(std::span<const GlyphAtlas::Edge> outline) {
         for (const auto& edge : outline) MarkCrossings(edge);
@@ -60,22 +71,24 @@ private:
         return IsInside(middle + across) && IsInside(middle - across);
     }
 
-    /// Nearly all the time goes here, hence the plain numbers: they are quick in an unoptimised build too.
+    /// Nearly all the time goes here, so it takes four samples at once. Those that this carries past the end of a row
+    /// are out of the edge's reach, and stay as they were.
     void Measure(const GlyphAtlas::Edge& edge) {
         const glm::ivec2 first(glm::ceil(glm::min(edge.from, edge.to) - kReachInSamples));
         const glm::ivec2 last(glm::max(edge.from, edge.to) + kReachInSamples);
-        const float dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
-        const float perSquaredLength = 1 / (dx * dx + dy * dy);
+        const Vec2 along = edge.to - edge.from;
+        const Vec2 projection = along / glm::dot(along, along);
         for (int y = first.y; y <= last.y; ++y) {
             float* const row = &m_squaredDistance[Index(0, y)];
-            const float py = static_cast<float>(y) - edge.from.y;
-            for (int x = first.x; x <= last.x; ++x) {
-                const float px = static_cast<float>(x) - edge.from.x;
-                const float projected = (px * dx + py * dy) * perSquaredLength;
-                const float along = projected < 0 ? 0 : projected > 1 ? 1 : projected;
-                const float gapX = px - along * dx, gapY = py - along * dy;
-                const float squared = gapX * gapX + gapY * gapY;
-                row[x] = squared < row[x] ? squared : row[x];
+            const float toY = static_cast<float>(y) - edge.from.y;
+            Four toX = Four{0, 1, 2, 3} + (static_cast<float>(first.x) - edge.from.x);
+            for (int x = first.x; x <= last.x; x += 4, toX += 4) {
+                const Four share = Min(Max(toX * projection.x + toY * projection.y, Four{}), Four{} + 1);
+                const Four gapX = toX - share * along.x, gapY = toY - share * along.y;
+                Four nearest;
+                std::memcpy(&nearest, row + x, sizeof(Four));
+                nearest = Min(nearest, gapX * gapX + gapY * gapY);
+                std::memcpy(row + x, &nearest, sizeof(Four));
             }
         }
     }

@@ -41,6 +41,33 @@ float HeightOf(const Lines& lines, float spacing) {
     return height;
 }
 
+/// A text's glyphs, whichever way it is broken into lines.
+class ShapedText {
+public:
+    ShapedText(const Font& font, std::u32string_view text)
+        : m_font(font), m_text(text), m_faces(font.ChooseFaces(text)), m_unbroken(font.Shape(text, m_faces)) {}
+
+    std::span<const ShapedGlyph> Unbroken() const { return m_unbroken; }
+
+    std::vector<ShapedGlyph> Line(std::size_t begin, std::size_t end) const {
+        constexpr auto kCharacter = &ShapedGlyph::character;
+        if (std::ranges::is_sorted(m_unbroken, {}, kCharacter)) {
+            return {std::ranges::lower_bound(m_unbroken, begin, {}, kCharacter),
+                    std::ranges::lower_bound(m_unbroken, end, {}, kCharacter)};
+        }
+        // The order of right-to-left words depends on where the line is broken.
+        auto glyphs = m_font.Shape(m_text.substr(begin, end - begin), std::span(m_faces).subspan(begin, end - begin));
+        for (ShapedGlyph& glyph : glyphs) glyph.character += begin;
+        return glyphs;
+    }
+
+private:
+    const Font& m_font;
+    std::u32string_view m_text;
+    std::vector<Typeface*> m_faces;
+    std::vector<ShapedGlyph> m_unbroken;
+};
+
 /// The lines of a text at one size.
 struct Setting {
     float size = 0;
@@ -96,11 +123,11 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Rect box) 
     if (text.empty() || !style.font || style.size <= 0) return;
 
     m_text = style.markup ? RichText::Parse(text, style.size) : RichText::Plain(text);
-    const std::u32string_view characters = m_text.characters;
-    const std::vector<Typeface*> faces = style.font->ChooseFaces(characters);
-    const std::vector<ShapedGlyph> unbroken = style.font->Shape(characters, faces);
-    std::vector<float> advances(characters.size());
-    for (const auto& glyph : unbroken) advances[glyph.character] += glyph.advance * m_text.looks[glyph.character].scale;
+    const ShapedText shaped(*style.font, m_text.characters);
+    std::vector<float> advances(m_text.characters.size());
+    for (const ShapedGlyph& glyph : shaped.Unbroken()) {
+        advances[glyph.character] += glyph.advance * m_text.looks[glyph.character].scale;
+    }
 
     const Setting setting = SetLargest(LineBreaker(m_text, advances), style, box.Size());
     m_size = setting.size;
@@ -118,22 +145,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Rect box) 
         bottom -=
             m_size * line.scale * (first ? kAscent + kDescent : (kAscent + kDescent + kLineGap) * style.lineSpacing);
         const float baseline = bottom + m_size * line.scale * kDescent;
-        const std::size_t length = line.end - line.begin;
-        if (length == characters.size()) {
-            PlaceLine(unbroken, 0, baseline, box, style.align.x);
-        } else {
-            // The order of right-to-left words depends on where the line was broken.
-            const auto glyphs =
-                style.font->Shape(characters.substr(line.begin, length), std::span(faces).subspan(line.begin, length));
-            PlaceLine(glyphs, line.begin, baseline, box, style.align.x);
-        }
+        PlaceLine(shaped.Line(line.begin, line.end), baseline, box, style.align.x);
     }
 }
 
-void TextLayout::PlaceLine(std::span<const ShapedGlyph> glyphs, std::size_t firstCharacter, float baseline, Rect box,
-                           float align) {
+void TextLayout::PlaceLine(std::span<const ShapedGlyph> glyphs, float baseline, Rect box, float align) {
     const auto sizeOf = [&](const ShapedGlyph& glyph) {
-        return m_size * m_text.looks[firstCharacter + glyph.character].scale;
+        return m_size * m_text.looks[glyph.character].scale;
     };
     float width = 0;
     for (const ShapedGlyph& glyph : glyphs) width += glyph.advance * sizeOf(glyph);
@@ -144,7 +162,7 @@ void TextLayout::PlaceLine(std::span<const ShapedGlyph> glyphs, std::size_t firs
     for (const ShapedGlyph& glyph : glyphs) {
         const float size = sizeOf(glyph);
         const float advance = glyph.advance * size;
-        m_glyphs.push_back({glyph.face, glyph.index, firstCharacter + glyph.character,
+        m_glyphs.push_back({glyph.face, glyph.index, glyph.character,
                             Vec2(pen + advance / 2, baseline), advance, glyph.offset * size - Vec2(advance / 2, 0),
                             size});
         pen += advance;

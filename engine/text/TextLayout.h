@@ -78,8 +78,7 @@ public:
 private:
     struct Layer;
 
-    void PlaceLine(std::span<const ShapedGlyph> glyphs, std::size_t firstCharacter, float baseline, Rect box,
-                   float align);
+    void PlaceLine(std::span<const ShapedGlyph> glyphs, float baseline, Rect box, float align);
     void DrawLayer(DrawList& list, const Affine& placement, const Layer& layer) const;
 
     RichText m_text;

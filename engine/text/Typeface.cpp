@@ -78,7 +78,13 @@ FT_Face Typeface::Handle() {
 }
 
 bool Typeface::Covers(char32_t character) {
-    return Handle() && FT_Get_Char_Index(m_face, character) != 0;
+    return Handle() && FT_Get_Char_Index(m_face, CodeFor(character)) != 0;
+}
+
+char32_t Typeface::CodeFor(char32_t character) {
+    // Older fonts keep the Romanian T with a comma under the code of T with a cedilla.
+    const char32_t older = character == U'Ț' ? U'Ţ' : character == U'ț' ? U'ţ' : character;
+    return older != character && Handle() && FT_Get_Char_Index(m_face, character) == 0 ? older : character;
 }
 
 const GlyphImage& Typeface::Image(std::uint32_t glyph) {

@@ -35,6 +35,9 @@ public:
 
     bool Covers(char32_t character);
 
+    /// The code under which this file keeps a character: nearly always the character's own.
+    char32_t CodeFor(char32_t character);
+
     /// Made at the first request.
     const GlyphImage& Image(std::uint32_t glyph);
 
