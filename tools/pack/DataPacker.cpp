@@ -61,7 +61,8 @@ void DataPacker::Pack() {
 void DataPacker::CopyDocuments() {
     for (const fs::path& file : FindSources(m_assets, ".json")) {
         const std::string path = file.lexically_relative(m_assets).generic_string();
-        if (!path.starts_with("Art/")) m_problems.Check(file, [&] { m_output.Write(path, ReadJsonText(file)); });
+        if (path.starts_with("Art/")) continue;
+        m_problems.Check(file, [&] { m_output.Write(path, ReadJsonText(file)); });
     }
 }
 
