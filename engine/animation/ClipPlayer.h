@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,7 @@ public:
 
 protected:
     void Configure(const Props& props) override;
+    void OnCreate() override;
     void Animate() override;
     void OnWorkCancelled() override;
 
@@ -77,13 +79,15 @@ private:
     std::span<const Binding> BindingsOf(const Clip& clip) const;
     void Start(Track& track, TrackEntry entry);
     void Advance(Track& track);
-    bool RaiseEvents(const Track& track, float from, float to, bool includeStart);
+    bool RaiseEvents(const Track& track, float after, float upTo);
+    static void Unpose(std::span<const Binding> bindings);
 
     const std::vector<Clip>* m_clips = nullptr;
     std::vector<Binding> m_bindings;
     std::vector<std::size_t> m_firstBinding;
     std::deque<Track> m_tracks;
     Event<std::string_view> m_events;
+    bool m_posed = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
 
 protected:
     void Configure(const Props& props) override;
+    void OnCreate() override;
     void OnEnable() override;
     bool AffectsPlay() const override { return false; }
 

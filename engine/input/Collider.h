@@ -13,6 +13,8 @@ namespace engine {
 /// Template keys: `size` and `centre`; without them the area is the node's rectangle.
 class Collider final : public Component {
 public:
+    Collider() : Component(Role::Collider) {}
+
     std::optional<Rect> area;
     float z = 0;  ///< Added to the node's depth.
 

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-enum class PointerButton { Left, Right };
-
 struct PointerEvent {
     Vec2 screen{0};  ///< Pixels from the bottom left corner.
     Vec2 world{0};   ///< As seen by the camera of the listener's layer.

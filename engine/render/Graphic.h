@@ -19,6 +19,8 @@ struct DrawContext {
 /// Template keys: `color`, `additive`, `order`.
 class Graphic : public Component {
 public:
+    Graphic() : Component(Role::Graphic) {}
+
     Color color;
     bool additive = false;
     int order = 0;

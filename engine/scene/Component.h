@@ -14,6 +14,13 @@ class Props;
 /// A behaviour or a look attached to a node. The engine drives it through the protected hooks.
 class Component : public Object {
 public:
+    /// Lets the walks that visit every node find the components that they care about without a cast.
+    enum class Role : std::uint8_t { Other, Graphic, Collider, Canvas, ClipRect };
+
+    explicit Component(Role role = Role::Other) : role(role) {}
+
+    const Role role;
+
     Node& node() const { return *m_node; }
 
     bool IsEnabled() const { return m_enabled; }

@@ -116,8 +116,8 @@ private:
     std::unique_ptr<Tweener> m_tweener;
     std::unique_ptr<SceneDrawer> m_drawer;
     std::unique_ptr<Node> m_root;
-    Node* m_persistentRoot;
     Node* m_sceneRoot;
+    Node* m_persistentRoot;
     std::vector<Camera*> m_cameras;
     std::vector<Handle<Node>> m_doomed;
     std::vector<Component*> m_touched;  ///< A stack shared by nested changes of activity.

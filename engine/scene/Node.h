@@ -153,6 +153,7 @@ private:
     Vec2 AnchorPoint() const;
     Node* FindNearest(std::string_view childName, int depth, bool& deeper) const;
     [[noreturn]] void FailMissing(const std::type_info& type) const;
+    [[noreturn]] void Fail(std::string_view missing) const;
 
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;

@@ -73,6 +73,8 @@ public:
 
     [[noreturn]] void Fail(std::string_view reason) const;
     void CheckAllRead() const;
+    /// The members of an object, without counting them as read.
+    const std::vector<Props>& Peek() const { return m_items; }
 
 private:
     std::string m_key;
@@ -81,6 +83,7 @@ private:
     std::vector<Props> m_items;
     mutable std::any m_shared;
     mutable bool m_read = false;
+    mutable bool m_checked = false;
 };
 
 void Parse(const Props& props, bool& value);

@@ -61,6 +61,9 @@ public:
 protected:
     friend class Sequence;
 
+    template <class Change>
+    Tween With(Change change) const;
+
     std::weak_ptr<Timeline> m_timeline;
 };
 
@@ -79,6 +82,10 @@ public:
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Action call) const;
     Sequence InsertCallback(float time, Action call) const;
+
+private:
+    template <class Change>
+    Sequence Edit(Change change) const;
 };
 
 /// Waits until the tween has completed or been killed.
@@ -93,7 +100,7 @@ Tween MoveY(Node& node, float worldY, float seconds);
 Tween LocalMove(Node& node, Vec3 position, float seconds);
 Tween LocalMoveX(Node& node, float x, float seconds);
 Tween LocalMoveY(Node& node, float y, float seconds);
-/// To a world position in `jumps` arcs of height `power`. The ease, linear by default, paces the way across.
+/// To a world position in `jumps` arcs of height `power`. Its ease is linear by default.
 Tween Jump(Node& node, Vec3 world, float power, int jumps, float seconds);
 Tween Scale(Node& node, Vec2 scale, float seconds);
 Tween Scale(Node& node, float scale, float seconds);
@@ -117,6 +124,9 @@ Tween Fade(Node& node, float alpha, float seconds);
 Tween Value(Component& target, float from, float to, float seconds, std::function<void(float)> set);
 /// The same from the value that `get` gives when the tween starts.
 Tween To(Component& target, std::function<float()> get, std::function<void(float)> set, float to, float seconds);
+
+/// Makes room for that many tweens and sequences at once.
+void Reserve(int tweens, int sequences);
 
 /// Kills the tweens of a node's placement, or those whose target is a component, without completing them.
 void Kill(const Object& target);

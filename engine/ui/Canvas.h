@@ -8,6 +8,8 @@ namespace engine {
 /// below it interface units, in which the reference screen is 640 × 1136.
 class Canvas final : public Component {
 public:
+    Canvas() : Component(Role::Canvas) {}
+
     /// Happens by itself every frame; call it to use a camera's new size at once.
     void Fit();
 
@@ -21,6 +23,8 @@ protected:
 /// Cuts off what is drawn and hit below its node at the node's rectangle.
 class ClipRect final : public Component {
 public:
+    ClipRect() : Component(Role::ClipRect) {}
+
     Rect WorldArea() const;
 };
 

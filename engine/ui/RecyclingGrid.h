@@ -25,7 +25,7 @@ public:
     /// For the provider: an active instance of the item template.
     Node& TakeItem();
 
-    /// Scrolls so that the item's row lies `offset` from the start of the view, as far as the content allows.
+    /// Scrolls so that the item's row lies `offset` beyond the padding at the start of the view, as far as the content allows.
     void MoveTo(int index, float offset = 0);
     /// Asks the provider again for every item in view.
     void RefreshShown();
@@ -33,7 +33,6 @@ public:
 
 protected:
     void Configure(const Props& props) override;
-    void OnCreate() override;
     void LateUpdate() override { Sync(); }
 
 private:
