@@ -1,0 +1,76 @@
+#include "engine/backend/MainLoop.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/backend/SdlAudioDevice.h"
+#include "engine/backend/Window.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Environment.h"
+#include "tests/support/Files.h"
+
+namespace engine {
+namespace {
+
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(SDL_WindowEventID what) {
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});
+}
+
+/// Notes what reaches the game. After the first frame it minimises the window, and then terminates the process.
+struct Witness final : Component {
+    void Update() override {
+        if (!heard.empty()) return;
+        const Input& input = Engine::Current().input();
+        heard.emplace_back(input.WasPressed(Key::Back) ? "back" : "no key");
+        heard.emplace_back(input.IsHeld(Key::MouseLeft) ? "press" : "no press");
+        pointer = input.PointerPosition();
+        PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    }
+
+    void OnApplicationPause(bool paused) override {
+        heard.emplace_back(paused ? "background" : "foreground");
+        if (paused) {
+            PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        } else {
+            std::raise(SIGTERM);
+        }
+    }
+
+    void OnApplicationQuit() override { heard.emplace_back("quit"); }
+
+    std::vector<std::string> heard;
+    Vec2 pointer{0};
+};
+
+TEST(MainLoop, PassesOnInputAndLifeCycleAndEndsCleanlyOnASignal) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Window window({.title = "test"});
+    SdlAudioDevice audio;
+    const test::TempFolder folder;
+    Resources resources(folder.Path());
+    Preferences preferences;
+    ScriptedEnvironment environment;
+    Engine engine({resources, preferences, environment, &audio});
+    const auto& witness = engine.SceneRoot().AddChild("witness").Add<Witness>();
+
+    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}});
+    MainLoop(engine, window, audio).Run();
+
+    EXPECT_THAT(witness.heard, testing::ElementsAre("back", "press", "background", "foreground", "quit"));
+    const Vec2 screen = engine.ScreenSize();
+    EXPECT_NEAR(screen.x / screen.y, 640.f / 1136, 0.01f);
+    EXPECT_EQ(witness.pointer, Vec2(10.5f, screen.y - 20.5f));
+}
+
+}  // namespace
+}  // namespace engine
