@@ -37,9 +37,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 MainLoop::MainLoop(Engine& engine, Window& window, SdlAudioDevice& audio)
     : m_engine(engine), m_window(window), m_audio(audio) {
-    // Uploading an atlas takes several frames' time, which must not fall in the middle of play.
     for (const Atlas atlas : {Atlas::Interface, Atlas::Match}) {
-        for (const Texture& page : engine.resources().Pages(atlas)) window.Renderer().Textures().Keep(page);
+        for (const Texture& page : engine.resources().Pages(atlas)) m_pagesToUpload.push_back(&page);
     }
     // The outputs that were there from the start are announced too.
     SDL_FlushEvent(SDL_AUDIODEVICEADDED);
@@ -60,6 +59,7 @@ void MainLoop::Run() {
         for (int step = 0; step < steps && !m_engine.IsQuitRequested(); ++step) m_engine.Step();
         m_engine.Draw(m_picture);
         m_window.Present(m_picture);
+        UploadOnePage();
     }
     m_engine.NotifyQuit();
 }
@@ -132,6 +132,13 @@ void MainLoop::SetInBackground(bool inBackground) {
     if (inBackground == m_engine.IsInBackground()) return;
     m_audio.Suspend(inBackground);
     m_engine.SetInBackground(inBackground);
+}
+
+/// A page takes a whole frame's time, which is not missed behind the first still picture but would be during play.
+void MainLoop::UploadOnePage() {
+    if (m_pagesToUpload.empty()) return;
+    m_window.Renderer().Textures().Keep(*m_pagesToUpload.back());
+    m_pagesToUpload.pop_back();
 }
 
 void MainLoop::FitScreen() {

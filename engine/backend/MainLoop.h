@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/DrawList.h"
 
 union SDL_Event;
@@ -28,12 +30,14 @@ private:
     void TakeMouseEvent(const SDL_Event& event);
     void TakeKeyEvent(const SDL_Event& event);
     void SetInBackground(bool inBackground);
+    void UploadOnePage();
     void FitScreen();
 
     Engine& m_engine;
     Window& m_window;
     SdlAudioDevice& m_audio;
     DrawList m_picture;
+    std::vector<const Texture*> m_pagesToUpload;
 };
 
 }  // namespace engine
