@@ -34,7 +34,7 @@ void GlTextures::Bind(const Texture& texture) {
     const Key key{Kind::Texture, texture.Id()};
     if (BindExisting(key)) return;
 
-    const Image image = texture.LoadPixels();
+    const Bitmap image = texture.LoadPixels();
     const auto possibleLevels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
     BindNew(key, image.pixels.size());
     glTexStorage2D(GL_TEXTURE_2D, std::min<int>(kMipLevels, possibleLevels), GL_RGBA8, image.width, image.height);

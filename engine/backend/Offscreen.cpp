@@ -21,7 +21,7 @@ EGLDisplay OpenDisplay() {
     return EGL_NO_DISPLAY;
 }
 
-void FlipRows(Image& image) {
+void FlipRows(Bitmap& image) {
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(image.At(0, top), image.At(0, top + 1), image.At(0, bottom));
     }
@@ -68,12 +68,12 @@ Offscreen::~Offscreen() {
     m_context->MakeCurrent();
 }
 
-Image Offscreen::Render(const DrawList& list, int width, int height) {
+Bitmap Offscreen::Render(const DrawList& list, int width, int height) {
     m_context->MakeCurrent();
     if (m_size != glm::ivec2(width, height)) Resize(width, height);
     m_renderer->Draw(list, {{0, 0}, m_size});
 
-    Image image = Image::Transparent(width, height);
+    Bitmap image = Bitmap::Transparent(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     FlipRows(image);
     return image;
@@ -94,8 +94,8 @@ void Offscreen::Resize(int width, int height) {
     }
 }
 
-void SavePng(const Image& image, const std::filesystem::path& file) {
-    if (!stbi_write_png(file.c_str(), image.width, image.height, Image::kChannels, image.pixels.data(), 0)) {
+void SavePng(const Bitmap& image, const std::filesystem::path& file) {
+    if (!stbi_write_png(file.c_str(), image.width, image.height, Bitmap::kChannels, image.pixels.data(), 0)) {
         throw std::runtime_error(fmt::format("Cannot write {}.", file.string()));
     }
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/backend/GlRenderer.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ public:
     Offscreen();
     ~Offscreen();
 
-    Image Render(const DrawList& list, int width, int height);
+    Bitmap Render(const DrawList& list, int width, int height);
 
     GlRenderer& Renderer() { return *m_renderer; }
 
@@ -33,6 +33,6 @@ private:
 };
 
 /// For opaque pictures, such as frames. Throws, naming the file, when it cannot be written.
-void SavePng(const Image& image, const std::filesystem::path& file);
+void SavePng(const Bitmap& image, const std::filesystem::path& file);
 
 }  // namespace engine

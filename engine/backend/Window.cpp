@@ -49,12 +49,12 @@ SDL_Window* Create(const Window::Options& options) {
 }
 
 /// The sprite's own pixels, with straight alpha.
-Image CutOut(const Sprite& sprite) {
-    const Image page = sprite.texture->LoadPixels();
+Bitmap CutOut(const Sprite& sprite) {
+    const Bitmap page = sprite.texture->LoadPixels();
     const Vec2 pageSize(page.width, page.height);
     const glm::ivec2 corner(glm::round(glm::min(sprite.uv.min, sprite.uv.max) * pageSize));
     const glm::ivec2 size(glm::round(glm::abs(sprite.uv.Size()) * pageSize));
-    Image image = Image::Transparent(size.x, size.y);
+    Bitmap image = Bitmap::Transparent(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const std::uint8_t* const from = page.At(corner.x + x, corner.y + y);
@@ -93,9 +93,9 @@ Window::Window(const Options& options)
 Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& icon) {
-    Image image = CutOut(icon);
+    Bitmap image = CutOut(icon);
     SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.pixels.data(), image.width, image.height, 32, image.width * Image::kChannels, SDL_PIXELFORMAT_RGBA32);
+        image.pixels.data(), image.width, image.height, 32, image.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_window.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <variant>
 
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace engine {
 class Texture {
 public:
     Texture(std::filesystem::path file, int width, int height, bool repeats = false);
-    explicit Texture(Image image, bool repeats = false);
+    explicit Texture(Bitmap image, bool repeats = false);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -25,7 +25,7 @@ public:
     std::uint64_t Id() const { return m_id; }
 
     /// Decodes afresh on every call and keeps nothing; any thread may call it. Throws when the file is damaged.
-    Image LoadPixels() const;
+    Bitmap LoadPixels() const;
 
 private:
     static std::uint64_t NextId();
@@ -34,7 +34,7 @@ private:
     int m_height;
     bool m_repeats;
     std::uint64_t m_id = NextId();
-    std::variant<std::filesystem::path, Image> m_source;
+    std::variant<std::filesystem::path, Bitmap> m_source;
 };
 
 }  // namespace engine

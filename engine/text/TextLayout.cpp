@@ -150,9 +150,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Rect box) 
 }
 
 void TextLayout::PlaceLine(std::span<const ShapedGlyph> glyphs, float baseline, Rect box, float align) {
-    const auto sizeOf = [&](const ShapedGlyph& glyph) {
-        return m_size * m_text.looks[glyph.character].scale;
-    };
+    const auto sizeOf = [&](const ShapedGlyph& glyph) { return m_size * m_text.looks[glyph.character].scale; };
     float width = 0;
     for (const ShapedGlyph& glyph : glyphs) width += glyph.advance * sizeOf(glyph);
 
@@ -162,9 +160,8 @@ void TextLayout::PlaceLine(std::span<const ShapedGlyph> glyphs, float baseline, 
     for (const ShapedGlyph& glyph : glyphs) {
         const float size = sizeOf(glyph);
         const float advance = glyph.advance * size;
-        m_glyphs.push_back({glyph.face, glyph.index, glyph.character,
-                            Vec2(pen + advance / 2, baseline), advance, glyph.offset * size - Vec2(advance / 2, 0),
-                            size});
+        m_glyphs.push_back({glyph.face, glyph.index, glyph.character, Vec2(pen + advance / 2, baseline), advance,
+                            glyph.offset * size - Vec2(advance / 2, 0), size});
         pen += advance;
     }
 }

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/resources/Bitmap.h"
 #include "engine/resources/Files.h"
-#include "engine/resources/Image.h"
 
 namespace game {
 namespace {
@@ -99,8 +99,8 @@ std::string ApplyVariant(std::string_view source, const Combination& variant) {
 void Measure(Drawing& drawing, float scale) {
     drawing.size = RootSize(drawing.svg);
     const engine::Vec2 pixels = glm::round(drawing.size * scale);
-    if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > engine::Image::kMaxSide) {
-        Fail("it comes to {} x {} pixels; a side must have 1 to {}", pixels.x, pixels.y, engine::Image::kMaxSide);
+    if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > engine::Bitmap::kMaxSide) {
+        Fail("it comes to {} x {} pixels; a side must have 1 to {}", pixels.x, pixels.y, engine::Bitmap::kMaxSide);
     }
     drawing.pixels = pixels;
     const engine::Insets& rim = drawing.slice;

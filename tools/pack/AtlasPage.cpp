@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using engine::Image;
+using engine::Bitmap;
 
 constexpr int kPadding = AtlasPage::kPadding;
 
@@ -20,12 +20,12 @@ glm::ivec2 CellSize(glm::ivec2 pixels) {
     return ((pixels + kPadding - 1) / kPadding + 2) * kPadding;
 }
 
-void PasteExtruded(const Image& picture, glm::ivec2 corner, Image& page) {
+void PasteExtruded(const Bitmap& picture, glm::ivec2 corner, Bitmap& page) {
     const glm::ivec2 end = CellSize({picture.width, picture.height}) - kPadding;
     for (int y = -kPadding; y < end.y; ++y) {
         for (int x = -kPadding; x < end.x; ++x) {
             const auto* nearest = picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
-            std::copy_n(nearest, Image::kChannels, page.At(corner.x + x, corner.y + y));
+            std::copy_n(nearest, Bitmap::kChannels, page.At(corner.x + x, corner.y + y));
         }
     }
 }
@@ -73,9 +73,9 @@ Fingerprint AtlasPage::Inputs() const {
     return inputs;
 }
 
-Image AtlasPage::Compose(const PictureCache& cache) const {
+Bitmap AtlasPage::Compose(const PictureCache& cache) const {
     if (!m_shared) return cache.Load(m_placements.front().picture.key);
-    Image page = Image::Transparent(m_size.x, m_size.y);
+    Bitmap page = Bitmap::Transparent(m_size.x, m_size.y);
     for (const auto& [picture, corner] : m_placements) PasteExtruded(cache.Load(picture.key), corner, page);
     return page;
 }

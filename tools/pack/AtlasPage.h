@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 #include "tools/pack/Drawing.h"
 #include "tools/pack/Fingerprint.h"
 
@@ -39,7 +39,7 @@ public:
     /// Of everything that decides the page's pixels.
     Fingerprint Inputs() const;
 
-    engine::Image Compose(const PictureCache& cache) const;
+    engine::Bitmap Compose(const PictureCache& cache) const;
 
     /// The page's entry in the list that `engine::Resources` reads.
     nlohmann::json Describe(const std::string& file) const;

@@ -14,15 +14,15 @@
 namespace game {
 namespace {
 
-using engine::Image;
+using engine::Bitmap;
 
-void SavePng(Image image, const std::filesystem::path& file) {
+void SavePng(Bitmap image, const std::filesystem::path& file) {
     // PNG is not premultiplied.
-    for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += Image::kChannels) {
+    for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += Bitmap::kChannels) {
         const int alpha = pixel[3];
         for (int channel = 0; alpha > 0 && channel < 3; ++channel) pixel[channel] = pixel[channel] * 255 / alpha;
     }
-    if (!stbi_write_png(file.c_str(), image.width, image.height, Image::kChannels, image.pixels.data(), 0)) {
+    if (!stbi_write_png(file.c_str(), image.width, image.height, Bitmap::kChannels, image.pixels.data(), 0)) {
         throw std::runtime_error(file.string() + ": the file cannot be written");
     }
 }

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-using engine::Image;
+using engine::Bitmap;
 
 template <class T, class Release>
 std::unique_ptr<T, Release> Own(T* object, Release release) {
@@ -25,8 +25,8 @@ std::unique_ptr<T, Release> Own(T* object, Release release) {
 }
 
 /// Cairo keeps a pixel as one native 0xAARRGGBB word, already premultiplied.
-void ReorderCairoChannels(Image& image) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += Image::kChannels) {
+void ReorderCairoChannels(Bitmap& image) {
+    for (std::size_t i = 0; i < image.pixels.size(); i += Bitmap::kChannels) {
         std::uint32_t argb;
         std::memcpy(&argb, &image.pixels[i], sizeof argb);
         const std::uint8_t rgba[]{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb),
@@ -35,15 +35,15 @@ void ReorderCairoChannels(Image& image) {
     }
 }
 
-Image Rasterise(const Drawing& drawing) {
+Bitmap Rasterise(const Drawing& drawing) {
     GError* error = nullptr;
     const auto* text = reinterpret_cast<const guint8*>(drawing.svg.data());
     const auto document = Own(rsvg_handle_new_from_data(text, drawing.svg.size(), &error), g_object_unref);
     if (!document) Fail(error);
 
-    Image image = Image::Transparent(drawing.pixels.x, drawing.pixels.y);
+    Bitmap image = Bitmap::Transparent(drawing.pixels.x, drawing.pixels.y);
     const auto surface = Own(cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, image.width,
-                                                                 image.height, image.width * Image::kChannels),
+                                                                 image.height, image.width * Bitmap::kChannels),
                              cairo_surface_destroy);
     const auto context = Own(cairo_create(surface.get()), cairo_destroy);
 

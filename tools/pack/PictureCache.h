@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ public:
     /// Makes sure that the drawing's picture is there, and gives its key. Throws with the reason when the SVG is bad.
     std::string Prepare(const Drawing& drawing) const;
 
-    engine::Image Load(const std::string& key) const { return engine::Image::Load(m_folder / key); }
+    engine::Bitmap Load(const std::string& key) const { return engine::Bitmap::Load(m_folder / key); }
 
 private:
     std::filesystem::path m_folder;

@@ -13,7 +13,8 @@ TEST(FrameClock, GivesSixtyStepsASecondOnAnyDisplay) {
     for (const int hertz : {20, 30, 50, 60, 75, 144}) {
         FrameClock clock(kStart);
         int steps = 0;
-        for (int frame = 0; frame <= 10 * hertz; ++frame) steps += clock.TakeDueSteps(kStart + frame * 1000000us / hertz);
+        for (int frame = 0; frame <= 10 * hertz; ++frame)
+            steps += clock.TakeDueSteps(kStart + frame * 1000000us / hertz);
         EXPECT_EQ(steps, 601) << hertz;
     }
 }

@@ -11,7 +11,7 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 const Rect kWholePicture{{0, 1}, {1, 0}};
 
 Texture Column(std::initializer_list<std::array<std::uint8_t, 4>> topToBottom) {
-    Image image{1, static_cast<int>(topToBottom.size())};
+    Bitmap image{1, static_cast<int>(topToBottom.size())};
     for (const auto& pixel : topToBottom) image.pixels.insert(image.pixels.end(), pixel.begin(), pixel.end());
     return Texture(std::move(image));
 }
@@ -30,7 +30,7 @@ protected:
 
     /// A letter for each cell: the initial of its colour, '.' for black and '?' for anything in between.
     std::string Picture() {
-        const Image image = offscreen.Render(list, kCells, 1);
+        const Bitmap image = offscreen.Render(list, kCells, 1);
         std::string letters;
         for (int x = 0; x < kCells; ++x) {
             const std::uint8_t* const p = image.At(x, 0);
@@ -95,7 +95,7 @@ TEST_F(RendererTest, PaintTintsAddsOrFlattens) {
     Fill(Cells(7, 1), {kRed.WithAlpha(0.25f)});
     EXPECT_EQ(Picture(), "GMCBRBB?");
 
-    const Image image = offscreen.Render(list, kCells, 1);
+    const Bitmap image = offscreen.Render(list, kCells, 1);
     EXPECT_NEAR(image.At(7, 0)[0], 64, 1);
     EXPECT_NEAR(image.At(7, 0)[2], 191, 1);
 }
@@ -117,7 +117,7 @@ TEST_F(RendererTest, ContoursAreSharpCanBeFattenedAndAppearWhenAddedLater) {
         list.SetView({{-0.2f, 0.05f}, {0.6f, 0.15f}});
         list.AddContour(*image.sheet, {}, image.bounds, image.uv, {0.5f - fatten / range, range}, kWhite);
         // Each pixel is a tenth of an em.
-        const Image row = offscreen.Render(list, kCells, 1);
+        const Bitmap row = offscreen.Render(list, kCells, 1);
         std::string covered;
         for (int x = 0; x < kCells; ++x) covered += row.At(x, 0)[0] > 240 ? '#' : row.At(x, 0)[0] < 15 ? '.' : '?';
         return covered;
@@ -129,7 +129,7 @@ TEST_F(RendererTest, ContoursAreSharpCanBeFattenedAndAppearWhenAddedLater) {
 TEST_F(RendererTest, IdleBackdropsMakeRoomAndComeBack) {
     const Texture atlas = Column({{0, 0, 0, 0}});
     offscreen.Renderer().Textures().Keep(atlas);
-    Image white = Image::Transparent(2048, 2048);
+    Bitmap white = Bitmap::Transparent(2048, 2048);
     std::ranges::fill(white.pixels, 255);
     const std::array backdrops{Texture(white), Texture(white), Texture(white)};
     for (const int shown : {0, 1, 2, 0}) {

@@ -13,7 +13,7 @@ namespace {
 class DrawListTest : public testing::Test {
 protected:
     DrawListTest() {
-        for (int i = 0; i < 5; ++i) textures.emplace_back(Image::Transparent(1, 1));
+        for (int i = 0; i < 5; ++i) textures.emplace_back(Bitmap::Transparent(1, 1));
         list.SetView({{0, 0}, {100, 100}});
     }
 

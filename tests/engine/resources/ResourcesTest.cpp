@@ -56,9 +56,9 @@ TEST(Resources, NamesADamagedFile) {
     folder.Write("Art/match.json", R"([{"file": 3}])");
     EXPECT_THAT([&] { Resources resources(folder.Path()); }, ThrowsNaming("match.json"));
 
-    Image::Transparent(8, 8).Save(folder / "page");
+    Bitmap::Transparent(8, 8).Save(folder / "page");
     const Texture texture(folder / "page", 8, 8);
-    EXPECT_EQ(texture.LoadPixels(), Image::Transparent(8, 8));
+    EXPECT_EQ(texture.LoadPixels(), Bitmap::Transparent(8, 8));
     const std::string bytes = folder.Read("page");
     for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() - 1), "\xFF\xFF" + bytes}) {
         folder.Write("page", damaged);

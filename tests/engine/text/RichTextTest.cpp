@@ -25,7 +25,8 @@ TEST(RichText, TagsNestAndMayOverlap) {
 }
 
 TEST(RichText, WhatIsNoTagStaysText) {
-    for (const char* plain : {"1 < 2 > 0", "<", "<>", "<color=mauve>a</color>", "<size=nan>", "<size=0>", "</s>", "<s"}) {
+    for (const char* plain :
+         {"1 < 2 > 0", "<", "<>", "<color=mauve>a</color>", "<size=nan>", "<size=0>", "</s>", "<s"}) {
         EXPECT_EQ(EncodeUtf8(RichText::Parse(plain, 20).characters), plain);
     }
 }

@@ -25,7 +25,8 @@ protected:
         const std::u32string characters = DecodeUtf8(text);
         const TextLayout layout = Set(text, {width, 0});
         std::map<float, std::string> byDepth;
-        for (const auto& glyph : layout.Glyphs()) byDepth[-glyph.anchor.y] += EncodeUtf8({&characters[glyph.character], 1});
+        for (const auto& glyph : layout.Glyphs())
+            byDepth[-glyph.anchor.y] += EncodeUtf8({&characters[glyph.character], 1});
         std::vector<std::string> lines;
         for (const auto& [depth, line] : byDepth) lines.push_back(line);
         return lines;
@@ -38,9 +39,11 @@ protected:
 
 TEST_F(TextLayoutTest, EveryLanguageNameHasAllItsLettersInOneTypeface) {
     for (const char* font : {"Default-Regular", "Korean-Regular"}) {
-        for (const char* name : {"한국어", "English", "日本語", "繁體中文", "简体中文", "हिन्दी", "العربية", "Русский", "Deutsch",
-                                 "Polski", "Français", "Italiano", "Español", "Português", "Türkçe", "ไทย", "Tiếng Việt",
-                                 "Bahasa Indonesia", "Bahasa Melayu", "Українська", "Română", "Nederlands", "3개를"}) {
+        for (const char* name :
+             {"한국어",        "English",    "日本語",  "繁體中文",   "简体中文",   "हिन्दी",
+              "العربية",       "Русский",    "Deutsch", "Polski",     "Français",   "Italiano",
+              "Español",       "Português",  "Türkçe",  "ไทย",        "Tiếng Việt", "Bahasa Indonesia",
+              "Bahasa Melayu", "Українська", "Română",  "Nederlands", "3개를"}) {
             const auto faces = fonts.Find(font)->ChooseFaces(DecodeUtf8(name));
             EXPECT_NE(faces.front(), nullptr) << name;
             EXPECT_THAT(faces, testing::Each(faces.front())) << name;

@@ -24,8 +24,8 @@ protected:
 TEST_F(TextTest, KeepsItsLayoutUntilSomethingChanges) {
     text.SetText("Sweet!");
     const std::vector<Action> changes{
-        [&] { text.SetText("Tasty!"); },  [&] { text.SetFontSize(50); },
-        [&] { node.size = {300, 60}; },   [&] { text.SetFont("New_Font/Korean-Regular"); },
+        [&] { text.SetText("Tasty!"); }, [&] { text.SetFontSize(50); },
+        [&] { node.size = {300, 60}; },  [&] { text.SetFont("New_Font/Korean-Regular"); },
         [&] { text.SetBestFit(false); },
     };
     for (const Action& change : changes) {

@@ -34,7 +34,7 @@ std::string Fill(std::string_view colour, std::string_view attributes = "") {
 
 /// `place` runs from (0, 0) at the sprite's bottom left to (1, 1) at its top right.
 Rgba PixelOf(const engine::Sprite& sprite, Vec2 place = Vec2(0.5f)) {
-    const engine::Image page = sprite.texture->LoadPixels();
+    const engine::Bitmap page = sprite.texture->LoadPixels();
     const glm::ivec2 at = (sprite.uv.min + sprite.uv.Size() * place) * Vec2(page.width, page.height);
     const std::uint8_t* pixel = page.At(at.x, at.y);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Pixels in memory: red, green, blue and alpha, a byte each and premultiplied, the top row first.
-struct Image {
+struct Bitmap {
     static constexpr int kChannels = 4;
     static constexpr int kMaxSide = 4096;  ///< The largest texture that every phone takes.
 
@@ -15,10 +15,10 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
-    static Image Transparent(int width, int height);
+    static Bitmap Transparent(int width, int height);
 
     /// Reads what `Save` wrote. Throws, naming the file, when it is missing or damaged.
-    static Image Load(const std::filesystem::path& file);
+    static Bitmap Load(const std::filesystem::path& file);
 
     /// Writes the game's own format, which unpacks many times faster than PNG.
     void Save(const std::filesystem::path& file) const;
@@ -26,7 +26,7 @@ struct Image {
     std::uint8_t* At(int x, int y) { return &pixels[Offset(x, y)]; }
     const std::uint8_t* At(int x, int y) const { return &pixels[Offset(x, y)]; }
 
-    bool operator==(const Image&) const = default;
+    bool operator==(const Bitmap&) const = default;
 
 private:
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kChannels; }

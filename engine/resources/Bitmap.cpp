@@ -1,4 +1,4 @@
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 #include <fmt/format.h>
 #include <zstd.h>
@@ -20,21 +20,21 @@ struct Header {
 };
 
 bool IsSide(int pixels) {
-    return pixels > 0 && pixels <= Image::kMaxSide;
+    return pixels > 0 && pixels <= Bitmap::kMaxSide;
 }
 
 }  // namespace
 
-Image Image::Transparent(int width, int height) {
+Bitmap Bitmap::Transparent(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * kChannels)};
 }
 
-Image Image::Load(const std::filesystem::path& file) {
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
     const std::string bytes = ReadFile(file);
     Header header;
     if (bytes.size() > sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
     if (IsSide(header.width) && IsSide(header.height)) {
-        Image image = Transparent(header.width, header.height);
+        Bitmap image = Transparent(header.width, header.height);
         const std::string_view frame = std::string_view(bytes).substr(sizeof header);
         const auto size = ZSTD_decompress(image.pixels.data(), image.pixels.size(), frame.data(), frame.size());
         if (size == image.pixels.size()) return image;
@@ -42,7 +42,7 @@ Image Image::Load(const std::filesystem::path& file) {
     throw std::runtime_error(fmt::format("{}: the picture is damaged", file.string()));
 }
 
-void Image::Save(const std::filesystem::path& file) const {
+void Bitmap::Save(const std::filesystem::path& file) const {
     const Header header{width, height};
     const std::size_t room = ZSTD_compressBound(pixels.size());
     std::string bytes(sizeof header + room, '\0');
