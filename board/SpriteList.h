@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/Prelude.h"
+
+namespace game {
+
+/// Reads a template's list of sprite names, if the key is there. A name with "{}" in it stands for six: one for each
+/// colour, from "red" to "orange".
+void ReadSpriteList(const Props& props, std::string_view key, std::vector<const Sprite*>& sprites);
+
+}  // namespace game
