@@ -14,6 +14,7 @@ public:
     void Play(std::string_view state);
     /// The present state's clip, if any.
     const Clip* State();
+    const Clip* StartState() const { return FindClip(m_start); }
     /// False once a state that does not loop has reached its end.
     bool IsPlaying();
 
