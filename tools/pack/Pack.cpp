@@ -10,6 +10,7 @@
 #include "tools/pack/DataPacker.h"
 #include "tools/pack/OutputFolder.h"
 #include "tools/pack/Problems.h"
+#include "tools/pack/TemplateCheck.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ PackReport Pack(const PackFolders& folders) {
     ArtPacker(folders.assets / "Art", folders.cache, output, problems).Pack();
     DataPacker(folders.assets, output, problems).Pack();
     const int written = output.Finish();
+    if (problems.Lines().empty()) CheckTemplates(folders.assets, folders.resources, problems);
     return {problems.Lines(), written};
 }
 
