@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/input/Pointer.h"
+
+namespace game {
+
+/// Makes the button on its node answer the pointer by its size, and can show it greyed out.
+///
+/// Template keys: `hover` and `pressed` (scales), `duration`.
+class ButtonControl final : public Component, public PointerListener {
+public:
+    void Init();
+    /// True is the normal look, false the grey one.
+    void BtnDisableSet(bool b);
+
+    void OnPointerEnter(const PointerEvent&) override { ScaleTo(m_hover); }
+    void OnPointerExit(const PointerEvent&) override { ScaleTo(m_scale); }
+    void OnPointerDown(const PointerEvent&) override { ScaleTo(m_pressed); }
+    void OnPointerUp(const PointerEvent&) override { ScaleTo(m_scale); }
+
+protected:
+    void Configure(const Props& props) override;
+    void OnEnable() override { Init(); }
+    void OnDisable() override;
+
+private:
+    struct NormalLook {
+        std::vector<std::pair<Handle<Graphic>, Color>> colors;
+        std::vector<std::pair<Handle<Text>, Color>> outlines;
+        const Sprite* face = nullptr;
+    };
+
+    void ScaleTo(Vec2 scale);
+    void RecordNormalLook();
+    void ShowNormal();
+    void ShowGrey();
+
+    Button* m_button = nullptr;
+    Vec2 m_hover{1.1f};
+    Vec2 m_pressed{1.05f};
+    float m_duration = 0.2f;
+    Vec2 m_scale{1};
+    std::optional<NormalLook> m_normalLook;
+    bool m_isInit = false;
+    Tween m_resize;
+};
+
+}  // namespace game
