@@ -1,0 +1,7 @@
+#include "board/panels/ground/EmptyPanel.h"
+
+namespace game {
+
+REGISTER_COMPONENT(EmptyPanel);
+
+}  // namespace game
