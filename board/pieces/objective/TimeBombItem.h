@@ -1,0 +1,47 @@
+#pragma once
+
+#include "board/pieces/CountedItem.h"
+
+namespace game {
+
+class ScaleLoop;
+
+/// A coloured piece that counts the player's moves down, ever more urgently. One that is left at zero loses the stage.
+class TimeBombItem final : public CountedItem<TimeBombItem> {
+public:
+    static constexpr int TimeBombAlarmValue1 = 5;  ///< From here it ticks,
+    static constexpr int TimeBombAlarmValue2 = 3;  ///< and from here it throbs.
+
+    bool m_TextColor = true;  ///< The number takes the piece's colour.
+
+    int TimeBombCnt() const { return m_Value; }
+    void SetTimeBombCnt(int count);
+    void SwitchingApply() { SetTimeBombCnt(m_Value - 1); }
+
+    void Init(Board* board, ItemType type, ColorType color) override;
+    void Copy(Item* item) override;
+    void Brust(Action complete) override;
+    void MissionApply() override;
+    void SetColor(ColorType color) override;
+    Item* CreateShadow() override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetQuietly(int count);
+    Tween Tick(float scale);
+    void StopTick();
+    void SetThrobbing(bool throbbing);
+
+    Text* m_Text = nullptr;
+    ScaleLoop* m_TweenScale = nullptr;
+    ParticleSystem* m_Light = nullptr;
+    int m_Value = 0;
+    bool m_Firstset = true;  ///< The next count is the first, and gives no warning.
+    Tween m_Seq;
+};
+
+}  // namespace game
