@@ -1,0 +1,29 @@
+#include "app/Game.h"
+
+#include "core/Settings.h"
+
+namespace game {
+namespace {
+
+std::filesystem::path PreferencesFile(const std::filesystem::path& dataFolder) {
+    return dataFolder.empty() ? dataFolder : dataFolder / "preferences.json";
+}
+
+}  // namespace
+
+Game::Game(const GameConfig& config)
+    : m_preferences(PreferencesFile(config.dataFolder)),
+      m_engine({config.resources, m_preferences, config.environment, config.audio, config.seed, config.screenSize,
+                config.looks}) {
+    if (config.isolated) {
+        Settings::Current().timeServer.host.clear();
+        Settings::Current().markers.root = config.dataFolder.empty() ? "" : config.dataFolder / "markers";
+    }
+    m_engine.LoadScene("Splash");
+}
+
+void Game::OpenEditor(int /*stage*/, int /*set*/) {
+    m_engine.LoadScene("EditorMode");
+}
+
+}  // namespace game

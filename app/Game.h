@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/Engine.h"
+#include "engine/storage/Preferences.h"
+
+namespace game {
+
+/// What one run of the game is given from outside. Whatever is referred to must outlive the game.
+struct GameConfig {
+    engine::Resources& resources;
+    engine::Environment& environment;
+    std::filesystem::path dataFolder;  ///< Holds everything that the game writes. Empty keeps nothing.
+    std::string systemLanguage = "en";
+    engine::AudioDevice* audio = nullptr;
+    std::uint64_t seed = 1;
+    glm::ivec2 screenSize{640, 1136};
+    bool looks = true;
+    bool isolated = false;  ///< Opens no link, asks no time server and sees no marker folder, as in tests.
+};
+
+/// The whole game, assembled and ready to be stepped: its store, its services and its engine. It has no window; the
+/// application gives it one, and the play-tester drives it without.
+class Game {
+public:
+    /// The first frame brings the splash screen.
+    explicit Game(const GameConfig& config);
+
+    engine::Engine& engine() { return m_engine; }
+
+    /// Opens the stage editor in place of whatever scene would come next.
+    void OpenEditor(int stage, int set);
+
+private:
+    engine::Preferences m_preferences;
+    engine::Engine m_engine;
+};
+
+}  // namespace game

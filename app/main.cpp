@@ -1,0 +1,75 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/Game.h"
+#include "core/util/Debug.h"
+#include "engine/backend/Desktop.h"
+#include "engine/backend/MainLoop.h"
+#include "engine/backend/SdlAudioDevice.h"
+#include "engine/backend/Window.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Environment.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTitle = "Crumbfall";
+
+struct Options {
+    std::filesystem::path dataDir;
+    std::uint64_t seed = std::random_device{}();
+    bool fullScreen = false;
+    bool offline = false;
+    bool verbose = false;
+    bool editor = false;
+    int stage = 1;
+    int set = 0;
+};
+
+void Describe(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", std::string(kTitle) + " " + CRUMBFALL_VERSION);
+    app.add_option("--data-dir", options.dataDir, "Where the saved game is kept (default: your data folder)");
+    app.add_option("--seed", options.seed, "Makes the boards repeatable");
+    app.add_flag("--fullscreen", options.fullScreen, "Fills the display; F11 switches");
+    app.add_flag("--offline", options.offline, "Plays as a device without a network would");
+    app.add_flag("--verbose", options.verbose, "Writes the game's log to standard error");
+    CLI::Option* editor = app.add_flag("--editor", options.editor, "Opens the stage editor");
+    app.add_option("--stage", options.stage, "The stage to edit")->needs(editor)->check(CLI::Range(0, 9999));
+    app.add_option("--set", options.set, "The data set to edit; 0 is A")->needs(editor)->check(CLI::Range(0, 25));
+}
+
+void Play(const Options& options) {
+    using namespace engine;
+
+    Debug::SetVerbose(options.verbose);
+    Resources resources(Resources::Locate());
+    SystemEnvironment environment(!options.offline);
+    Window window({kTitle, options.fullScreen, options.editor});
+    window.SetIcon(resources.GetSprite("app_icon"));
+    SdlAudioDevice audio;
+
+    Game game({.resources = resources,
+               .environment = environment,
+               .dataFolder = options.dataDir.empty() ? desktop::UserDataFolder(kTitle) : options.dataDir,
+               .systemLanguage = desktop::SystemLanguage(),
+               .audio = &audio,
+               .seed = options.seed,
+               .screenSize = window.Viewport().Size()});
+    if (options.editor) game.OpenEditor(options.stage, options.set);
+    MainLoop(game.engine(), window, audio).Run();
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) try {
+    CLI::App app("Crumbfall, a match-three puzzle game");
+    game::Options options;
+    game::Describe(app, options);
+    CLI11_PARSE(app, argc, argv);
+    game::Play(options);
+} catch (const std::exception& error) {
+    std::cerr << "crumbfall: " << error.what() << '\n';
+    return 1;
+}

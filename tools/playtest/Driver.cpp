@@ -1,0 +1,200 @@
+#include "tools/playtest/Driver.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "core/GameManager.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "match/MatchManager.h"
+#include "screens/hud/UI_ThreeMatch.h"
+#include "screens/map/StageItemManager.h"
+#include "screens/windows/WindowManager.h"
+#include "tools/playtest/Observe.h"
+
+namespace game {
+namespace {
+
+/// The buttons by which a player agrees to what start-up asks.
+constexpr std::string_view kAcceptButtons[] = {"accept", "consent_accept", "ok"};
+
+constexpr float kLongestBoosterScene = 6;
+
+Resources& SharedResources() {
+    static Resources resources(Resources::Locate());
+    return resources;
+}
+
+bool HasStarted() {
+    return GameManager::Instance() && !GameManager::Instance()->IsStartingUp();
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options) : m_options(options) {
+    m_environment.start = options.now;
+    m_environment.online = !options.offline;
+    Launch();
+}
+
+void Driver::Launch() {
+    m_game = std::make_unique<Game>(GameConfig{.resources = SharedResources(),
+                                               .environment = m_environment,
+                                               .dataFolder = m_options.dataDir,
+                                               .systemLanguage = m_options.language,
+                                               .seed = m_options.seed,
+                                               .screenSize = m_options.size,
+                                               .looks = m_options.looks,
+                                               .isolated = true});
+}
+
+void Driver::Restart(bool killed) {
+    if (!killed) engine().NotifyQuit();
+    m_environment.start = m_environment.Now();
+    m_game.reset();
+    Launch();
+}
+
+void Driver::Step(std::int64_t frames) {
+    for (; frames > 0; --frames) {
+        engine().Step();
+        if (afterFrame) afterFrame();
+    }
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    for (std::int64_t left = Time::FramesFor(seconds); !condition(); --left) {
+        if (left == 0)
+            throw std::runtime_error(fmt::format("{} did not happen within {} s; {}", what, seconds, StateLine(false)));
+        Step();
+    }
+}
+
+void Driver::Settle() {
+    // One screen hands over to the next across a frame or two, in which nothing seems to be going on.
+    constexpr int kQuietFrames = 4;
+    int quiet = 0;
+    WaitUntil([&] { return (quiet = IsWaitingForPlayer() ? quiet + 1 : 0) > kQuietFrames; }, "settling");
+}
+
+void Driver::EnterMainScene() {
+    constexpr int kFramesBetweenLooks = 10;
+    for (std::int64_t left = Time::FramesFor(kPatience); !HasStarted(); --left) {
+        if (left == 0) throw std::runtime_error("start-up did not end; " + StateLine(false));
+        Step();
+        if (left % kFramesBetweenLooks != 0) continue;
+        const std::vector<std::string> buttons = PressableButtons();
+        const auto* accept = std::ranges::find_first_of(kAcceptButtons, buttons);
+        if (accept != std::end(kAcceptButtons)) Press(*accept);
+    }
+}
+
+void Driver::Boot() {
+    EnterMainScene();
+    Settle();
+}
+
+void Driver::StartStage(int stage, bool withTutorial) {
+    EnterMainScene();
+    Step(2);
+    GameManager& manager = *GameManager::Instance();
+    MatchManager& match = *MatchManager::Instance();
+    if (!withTutorial)
+        std::fill(manager.m_GameData->gameAsset.CashItemCover.begin(),
+                  manager.m_GameData->gameAsset.CashItemCover.end(), false);
+    match.m_DataSet = withTutorial ? 0 : 1;  // Only the first data set has tutorials.
+    match.MatchPause = false;
+    manager.SetGameState(GAMESTATE::ThreeMatch);
+    manager.GameStart(stage);
+    Settle();
+    if (!WindowManager::Instance()->IsActive(WindowIds::mission_window)) {
+        throw std::runtime_error(fmt::format("stage {} did not start; {}", stage, StateLine(false)));
+    }
+    Back();
+    Settle();
+}
+
+void Driver::StartStage(Stage record, int number) {
+    MatchManager::SubstituteStage(number, std::move(record));
+    StartStage(number);
+}
+
+void Driver::OpenMap(int clearedStages) {
+    EnterMainScene();
+    Step(2);
+    GameManager& manager = *GameManager::Instance();
+    manager.m_GameData->gameInfo.currentStage = clearedStages + 1;
+    for (int stage = 1; stage <= clearedStages; ++stage)
+        manager.m_GameData->SSD_GetData(stage).SetBestStarCount(1 + stage % 3, false);
+    StageItemManager::Instance()->Init(true);
+    WindowManager::Instance()->CloseAll();
+    if (manager.GetGameState() == GAMESTATE::ThreeMatch) manager.GameEnd();
+    Settle();
+}
+
+void Driver::OpenEditor(int stage) {
+    m_game->OpenEditor(stage, 0);
+    Step(3);
+}
+
+void Driver::Swap(int x1, int y1, int x2, int y2) {
+    Drag(ScreenPointOf(x1, y1), ScreenPointOf(x2, y2));
+}
+
+void Driver::Tap(int x, int y) {
+    Click(ScreenPointOf(x, y));
+}
+
+void Driver::UseBooster(CashItem booster, int x, int y) {
+    const int slot = static_cast<int>(booster);
+    const UI_ThreeMatch& display = *UI_ThreeMatch::Instance();
+    const int usedBefore = display.m_cashUseCnt[slot];
+    Press(fmt::format("C_Item{}", slot + 1));
+    if (display.SelectCashItem != slot) return;
+    Tap(x, y);
+    if (display.SelectCashItem == slot) return;
+    WaitUntil([&] { return display.m_cashUseCnt[slot] > usedBefore; }, "the booster's effect", kLongestBoosterScene);
+}
+
+void Driver::Press(std::string_view button) {
+    Click(PressPointOf(button));
+}
+
+void Driver::Back() {
+    engine().input().SetKey(Key::Back, true);
+    engine().input().SetKey(Key::Back, false);
+    Step();
+}
+
+void Driver::SetInBackground(bool inBackground) {
+    engine().SetInBackground(inBackground);
+    if (!inBackground) Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, Key button) {
+    Input& input = engine().input();
+    input.PlacePointer(from);
+    input.SetKey(button, true);
+    input.MovePointer(to);
+    input.SetKey(button, false);
+    Step();
+}
+
+Vec2 Driver::ScreenPointOf(int x, int y) {
+    const Board* cell = IsOnBoardScreen() ? MatchManager::Instance()->GetBoard(x, y) : nullptr;
+    if (!cell) throw std::runtime_error(fmt::format("there is no cell {} {} on the screen", x, y));
+    return Engine::Current().CameraOf(Layer::World)->WorldToScreen(cell->GetBoardPos());
+}
+
+Vec2 Driver::ScreenPointOf(const Node& interfaceNode) {
+    const Vec2 centre = interfaceNode.WorldPlacement() * interfaceNode.Bounds().Centre();
+    return Engine::Current().CameraOf(Layer::Interface)->WorldToScreen(centre);
+}
+
+void Driver::Refill(std::span<const ColorType> colors) {
+    Board::ListSeed->assign(colors.begin(), colors.end());
+    *Board::IsTutorialSeed = !colors.empty();
+}
+
+}  // namespace game
