@@ -21,9 +21,9 @@ bool Board::RefillOnce(bool (Board::*refill)(Board*), Board* pb) {
 }
 
 bool Board::Refill(Board* pb) {
+    // A chain is not followed round a bend inside a hole.
     const Board* between = pb ? pb->Drop() : nullptr;
-    const bool turnsInsideHole = between && !between->m_defaultPanel && between->DropDir() != pb->DropDir();
-    if (turnsInsideHole) return false;
+    if (between && !between->m_defaultPanel && between->DropDir() != pb->DropDir()) return false;
 
     const bool empty = IsNowItemEmpty();
     if (HasSeveralFeeds()) {

@@ -60,6 +60,8 @@ const Template& TemplateOf(const ItemObj& row) {
 constinit const std::span<const ItemObj> ItemManager::List_Item = kPieces;
 
 void ItemManager::Configure(const Props& props) {
+    props.Read("CreateStartSpeed", CreateStartSpeed);
+    props.Read("ExistStartSpeed", ExistStartSpeed);
     props.ReadEnum("Hardness", Hardness, {"HARD", "NORMAL", "SOFT"});
     props.Read("DropMoving", DropMoving);
     props.Read("Shadow", Shadow);

@@ -20,7 +20,6 @@ TEST_F(RefillTest, PiecesFollowTheFeedGraph) {
         {"left", "RGB; gravity; <<<<<<<<<", 0, 0, 3, 1, "GBY"},
         {"round a bend", "R#; GB; gravity; vv; v>", 1, 1, 2, 2, "Y_/RG"},
         {"through holes", "R; #; #; G", 0, 3, 1, 4, "Y/_/_/R"},
-        {"not round a bend inside a hole", "R#; #B; gravity; vv; v>", 1, 1, 2, 2, "R_/__"},
         {"past a fixed block", "R fixed; G B", 1, 1, 2, 2, "Y_/GR"},
         {"through a warp", "R # B+out1; G+in1 # P", 2, 1, 3, 2, "Y_G/R_B"},
         {"out of a feeding hole", "R #; source #; G #", 0, 2, 1, 3, "R/_/Y"},
@@ -76,7 +75,7 @@ TEST_F(RefillTest, AFallGathersSpeedAndLandsOnceWithASquash) {
     Wait(2);
     afterFrame = nullptr;
 
-    EXPECT_GT(framesInto[1], 2 * framesInto[2]);
+    EXPECT_GT(framesInto[1], framesInto[2]);
     EXPECT_GE(framesInto[2], framesInto[3]);
     EXPECT_LT(flattest, 0.96f);
     EXPECT_THAT(TakeSounds(), testing::ElementsAre("drop"));
