@@ -91,9 +91,12 @@ public:
     void MissionPopupSetting(const Stage& record);
     /// Starts the stage's tutorial; false when it has none.
     bool TutorialCheck();
-    void StepInit();
     void VariableInit();
+    std::string GetStageText() const { return std::to_string(m_StageIndex); }
 
+    // The step machine (MatchManagerSteps.cpp)
+
+    void StepInit();
     void SetMatchState(MatchState state);
     /// The step's `Step_Play` runs inside this call, and may itself set the next step.
     void SetStep(StepType step);
@@ -102,7 +105,6 @@ public:
     Step& GetStep(StepType step) const {
         return dynamic_cast<Step&>(*m_DicStep.at(step));
     }
-    std::string GetStageText() const { return std::to_string(m_StageIndex); }
 
     /// Null outside the grid.
     Board* GetBoard(int x, int y) const {
@@ -158,6 +160,7 @@ public:
     /// Drags a piece into the empty cell beside it.
     void Switching(Item* a, Board* b);
     void ClickItem(Item* a);
+    bool FiresWhenMoved(const Item& item) const;
     /// Bursts those of the cells that the match test has marked.
     void MatchBrust(const BoardList& boards);
 
@@ -270,13 +273,15 @@ private:
     std::optional<ColorType> SpareColor() const;
 
     StageSaveData& SavedStage() const;
+    bool IsLostForGood() const;
+    void LogClear(int clears, int plays) const;
     void OnStageCleared();
     void OnStageFailed();
 
     void BoardSetting(const Stage& record);
     void PanelSetting(const Stage& record);
     void GenerateNewItems(const Stage& record);
-    Routine RegenMatches(const Stage* record);
+    Routine RegenMatches(Stage record);
     static BoardList FindListDropBoards(Board* board, BoardList& path);
     static bool IsCheckSameDirection(const Board& board, const Board& neighbour);
 
@@ -294,18 +299,18 @@ private:
     void FailForWantOfMoves();
     Routine Co_Shuffling();
 
-    void ShowHint();
     void WatchHints();
-    bool FindHint(Board* bd, std::span<const HintShape> shapes, SQR_DIR& direction, bool focusItem);
-    bool FindFocusMove(Board* bd, SQR_DIR& direction);
+    bool FindHint(Board* bd, std::initializer_list<HintShape> shapes, SQR_DIR& direction, bool focusItem);
+    bool FindPreferredHint(Board* bd, SQR_DIR& direction);
     BoardList HintCandidates();
     bool ConfirmHint(Board* bd, bool focusItem);
 
+    Routine Co_PlaceReward(ItemType type);
     Routine Co_BonusTime();
+    Routine Co_AnnounceBonusTime();
     Routine Co_SpendMovesOnBonuses(int& remain);
     Routine Co_AllBrustSpecialPiece();
     Routine Co_UpdateBonusScore(int remain_MoveCnt);
-    void MarkBonusTargets();
 
     GameManager* m_gameMgr = nullptr;
     ItemManager* m_itemMgr = nullptr;
@@ -323,6 +328,8 @@ private:
     float m_HintTime = 0;
     std::array<SQR_DIR, 4> m_HintDirList{SQR_DIR::TOP, SQR_DIR::LEFT, SQR_DIR::BOTTOM, SQR_DIR::RIGHT};
     BoardList hintbds;
+    std::vector<Handle<Node>> m_hintMarks;
+    std::vector<Handle<Node>> m_focusMarks;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -20,6 +21,8 @@ public:
     enum class MoveAddType { None, Continue };
 
     static constexpr int MaxMissionCount = 4;
+    /// Running out of moves and a time bomb each have this many continues to offer, one better than the last.
+    static constexpr int kOffersPerFailType = 3;
 
     Stage* m_stage = nullptr;  ///< Its `limit_Move` is the moves left.
 
@@ -82,7 +85,7 @@ private:
     bool IsFoodDue(const Board& cell, bool istop) const;
 
     bool IsCredited(MissionType type) const;
-    int TakeUnit(MissionKind kind);
+    std::optional<int> TakeUnit(MissionKind kind);
     int NextSequence(int slot);
     void ShowChange(int slot, int change);
     Routine Co_TimeBombExplosion(Action complete);

@@ -24,9 +24,11 @@ private:
     bool HasSettled() const;
     void Leave();
 
+    bool FindShape(const Board& cell);
     bool SpecailItemCondition(Board* bd, int type);
     void SetSpecailItem(Board* bd, ItemType type);
     void GatherGroup(Board* bd);
+    void AddToGroup(const BoardList& cells);
     void MarkGroup();
 
     void SetSpecialEffect(Board* bd);
@@ -39,6 +41,7 @@ private:
     BoardList list_x;  ///< Becomes the whole group once a rule has held.
     BoardList list_y;
     BoardList list_2x2;
+    BoardList m_suspects;
 };
 
 }  // namespace game
