@@ -154,7 +154,7 @@ void MatchManager::StartGame(Stage record) {
 
     IsPlaytimeChk = true;
     GameStartTime = Time::Now();
-    AnalyticsManager::LogEvent_Enter(m_StageIndex, SavedStage().m_totalPlayCnt);
+    AnalyticsManager::Instance()->LogEvent_Enter(m_StageIndex, SavedStage().m_totalPlayCnt);
     ObjectPool::Instance()->ClearPool();
     if (auto* purchaser = InAppPurchaser::Instance()) purchaser->PopNoti();
 }

@@ -24,13 +24,14 @@ void ClosePauseWindow() {
 void OfferContinue(int firstOffer, int earlierFails) {
     auto* window = WindowManager::Instance()->Open<GameContinueWindow>(WindowIds::game_continue_window);
     const int offer = firstOffer + std::min(earlierFails, MissionManager::kOffersPerFailType - 1);
-    if (window) window->SetUI(offer, earlierFails + 1);
+    if (window) window->SetUI(static_cast<GameContinueType>(offer), earlierFails + 1);
 }
 
 void LogBoosterUse(int stage, std::span<const int, 3> uses) {
-    if (uses[0] > 0) AnalyticsManager::LogEvent_CashItem_H(stage, uses[0]);
-    if (uses[1] > 0) AnalyticsManager::LogEvent_CashItem_B(stage, uses[1]);
-    if (uses[2] > 0) AnalyticsManager::LogEvent_CashItem_L(stage, uses[2]);
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    if (uses[0] > 0) analytics.LogEvent_CashItem_H(stage, uses[0]);
+    if (uses[1] > 0) analytics.LogEvent_CashItem_B(stage, uses[1]);
+    if (uses[2] > 0) analytics.LogEvent_CashItem_L(stage, uses[2]);
 }
 
 }  // namespace
@@ -79,32 +80,35 @@ void MatchManager::StageFailCount(bool isfail) {
 }
 
 void MatchManager::Analytics_GameEnd(bool isClear) {
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
     StageSaveData& saved = SavedStage();
     const int plays = saved.TotalPlayCntPlus(false);
-    AnalyticsManager::LogEvent_Play(m_StageIndex, plays);
+    analytics.LogEvent_Play(m_StageIndex, plays);
     if (isClear) {
         LogClear(saved.TotalClearCntPlus(false), plays);
     } else {
-        AnalyticsManager::LogEvent_Fail(m_StageIndex, saved.TotalFailCntPlus(true), plays);
-        AnalyticsManager::LogEvent_Continue(m_StageIndex, std::max(0, CountineFail - 1));
+        analytics.LogEvent_Fail(m_StageIndex, saved.TotalFailCntPlus(true), plays);
+        analytics.LogEvent_Continue(m_StageIndex, std::max(0, CountineFail - 1));
     }
     LogBoosterUse(m_StageIndex, m_uiThree->m_cashUseCnt);
     saved.Save();
 }
 
 void MatchManager::LogClear(int clears, int plays) const {
-    AnalyticsManager::LogEvent_Clear(m_StageIndex, clears, plays);
-    AnalyticsManager::LogEvent_Continue(m_StageIndex, CountineFail);
-    AnalyticsManager::LogEvent_Score(m_StageIndex, GameScore);
-    AnalyticsManager::LogEvent_Star(m_StageIndex, 1 + (GameScore >= m_CSD->scoreStar2) + (GameScore >= m_CSD->scoreStar3));
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    analytics.LogEvent_Clear(m_StageIndex, clears, plays);
+    analytics.LogEvent_Continue(m_StageIndex, CountineFail);
+    analytics.LogEvent_Score(m_StageIndex, GameScore);
+    analytics.LogEvent_Star(m_StageIndex, 1 + (GameScore >= m_CSD->scoreStar2) + (GameScore >= m_CSD->scoreStar3));
 
     if (m_StageIndex >= m_gameMgr->m_GameData->gameInfo.currentStage) return;
     const int day = TimeManager::Instance()->GetDayCounter();
-    if (day > 0) AnalyticsManager::LogDayCounter(day, m_StageIndex);
+    if (day > 0) analytics.LogDayCounter(day, m_StageIndex);
 }
 
 void MatchManager::PlayTimeCheck() {
-    if (IsPlaytimeChk) AnalyticsManager::LogEvent_PlayTime(m_StageIndex, static_cast<int>(Time::Now() - GameStartTime));
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    if (IsPlaytimeChk) analytics.LogEvent_PlayTime(m_StageIndex, static_cast<int>(Time::Now() - GameStartTime));
 }
 
 }  // namespace game

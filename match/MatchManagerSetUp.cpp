@@ -100,20 +100,20 @@ void MatchManager::PanelSetting(const Stage& record) {
 
 void MatchManager::ConveyerBeltAddSetting() {
     for (ConveyerBeltPanel* start : *Board::ListConveyerBeltPanel) {
-        if (start->m_Info.Type != ConveyerBeltType::Start) continue;
+        const ConveyerBeltInfo& first = start->m_ConveyerBeltInfo;
+        if (first.Type != ConveyerBeltType::Start) continue;
         for (const ConveyerBeltPanel* end : *Board::ListConveyerBeltPanel) {
-            if (end->m_Info.Type == ConveyerBeltType::End && end->m_Info.WaropIndex == start->m_Info.WaropIndex) {
-                start->m_EndBoard = end->m_Board;
-            }
+            const ConveyerBeltInfo& last = end->m_ConveyerBeltInfo;
+            if (last.Type == ConveyerBeltType::End && last.WaropIndex == first.WaropIndex) start->m_EndBoard = end->m_Board;
         }
     }
 }
 
 ConveyerBeltPanel* MatchManager::GetNextCoveyerBelt(const ConveyerBeltPanel* belt) {
     constexpr std::array kExits{SQR_DIR::LEFT, SQR_DIR::TOP, SQR_DIR::RIGHT, SQR_DIR::BOTTOM};
-    if (belt->m_Info.Type == ConveyerBeltType::End) return nullptr;
+    if (belt->m_ConveyerBeltInfo.Type == ConveyerBeltType::End) return nullptr;
 
-    const Board* next = belt->m_Board->Neighbour(kExits.at(static_cast<std::size_t>(belt->m_Info.Dir_Out)));
+    const Board* next = belt->m_Board->Neighbour(kExits.at(static_cast<std::size_t>(belt->m_ConveyerBeltInfo.Dir_Out)));
     if (next) return next->GetConveyerBeltPanel();
     Debug::LogError("if(NextBoard == null)");
     return nullptr;

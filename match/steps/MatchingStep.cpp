@@ -39,7 +39,7 @@ void MatchingStep::Step_Process() {
 
 bool MatchingStep::HasSettled() const {
     // A shot that is crossing holes keeps no cell busy, yet may still win the stage.
-    return std::ranges::all_of(MatchMgr->m_ListBoard, &Board::IsSettled) && !AbilityManager::Instance()->HasHitsUnderWay();
+    return std::ranges::all_of(MatchMgr->m_ListBoard, &Board::IsSettled) && !AbilityManager::Instance()->IsSweeping();
 }
 
 void MatchingStep::Leave() {

@@ -47,7 +47,7 @@ Node& StandIn(Board& cell, const Sequence& show, float time) {
 /// Shows the group being eaten by its jelly-mon, if that is hungry, or else meeting in `bd`, if there is one.
 void MatchingStep::SetSpecialEffect(Board* bd) {
     const auto eater = std::ranges::find_if(list_x, JellyMonIn);
-    if (eater != list_x.end() && !JellyMonIn(*eater)->m_IsFull) {
+    if (eater != list_x.end() && !JellyMonIn(*eater)->m_IsFull()) {
         Feed(*JellyMonIn(*eater));
     } else if (bd) {
         Merge(*bd->m_item);
