@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kShortestReportedCombo = 4;
 
-constexpr std::array kAdRewards{ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb, ItemType::Rainbow};
+constexpr std::array kAdRewards{ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb,
+                                ItemType::Rainbow};
 
 // A reward leaps from the middle of the screen to its cell.
 constexpr Vec3 kLift{0, 0, -1};

@@ -104,7 +104,8 @@ void MatchManager::ConveyerBeltAddSetting() {
         if (first.Type != ConveyerBeltType::Start) continue;
         for (const ConveyerBeltPanel* end : *Board::ListConveyerBeltPanel) {
             const ConveyerBeltInfo& last = end->m_ConveyerBeltInfo;
-            if (last.Type == ConveyerBeltType::End && last.WaropIndex == first.WaropIndex) start->m_EndBoard = end->m_Board;
+            if (last.Type == ConveyerBeltType::End && last.WaropIndex == first.WaropIndex)
+                start->m_EndBoard = end->m_Board;
         }
     }
 }

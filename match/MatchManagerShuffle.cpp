@@ -47,7 +47,8 @@ BoardList MatchManager::GetCanSwitching(const Board* bd) {
 
     for (const SQR_DIR side : kSides) {
         Board* next = bd->Neighbour(side);
-        if (bd->IsNowItemMatch() && IsPossibleMatch(next, bd->m_item->m_Color, Opposite(side))) partners.push_back(next);
+        if (bd->IsNowItemMatch() && IsPossibleMatch(next, bd->m_item->m_Color, Opposite(side)))
+            partners.push_back(next);
     }
     if (!partners.empty()) return partners;
 

@@ -5,7 +5,8 @@ namespace {
 
 /// Whether the cell is an end of its run.
 bool IsOneSided(const BoardList& run, const Board& cell) {
-    const auto before = std::ranges::count_if(run, [&cell](const Board* other) { return other->Index() < cell.Index(); });
+    const auto before =
+        std::ranges::count_if(run, [&cell](const Board* other) { return other->Index() < cell.Index(); });
     return before == 0 || before == std::ssize(run);
 }
 

@@ -73,7 +73,8 @@ void MissionManager::MissionApply_Stele(Node& target, MissionType /*type*/, Miss
     const std::optional<int> slot = TakeUnit(kind);
     if (!slot) return;
     const Action onLanding = [this, slot] { ShowChange(*slot, -1); };
-    StartRoutine(MatchUI->GetMissionItemAnim_Stele(target, *slot, kind, NextSequence(*slot), true, steletype, onLanding));
+    StartRoutine(
+        MatchUI->GetMissionItemAnim_Stele(target, *slot, kind, NextSequence(*slot), true, steletype, onLanding));
 }
 
 void MissionManager::MissionPlusCount(MissionType type, MissionKind kind, int cnt) {

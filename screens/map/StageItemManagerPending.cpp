@@ -5,6 +5,8 @@ namespace game {
 
 REGISTER_COMPONENT(StageItemManager);
 
-void StageItemManager::Init(bool) { CompleteStage = GameManager::Instance()->m_GameData->gameInfo.currentStage - 1; }
+void StageItemManager::Init(bool) {
+    CompleteStage = GameManager::Instance()->m_GameData->gameInfo.currentStage - 1;
+}
 
 }  // namespace game

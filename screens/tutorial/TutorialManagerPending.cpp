@@ -4,10 +4,16 @@ namespace game {
 
 REGISTER_COMPONENT(TutorialManager);
 
-bool TutorialManager::Tutorial_Start(int, int, int) { return false; }
+bool TutorialManager::Tutorial_Start(int, int, int) {
+    return false;
+}
 void TutorialManager::Tutorial_End() {}
-bool TutorialManager::TrySwitchingApply(Item*, Item*) { return true; }
-bool TutorialManager::TryClickApply(Item*) { return true; }
+bool TutorialManager::TrySwitchingApply(Item*, Item*) {
+    return true;
+}
+bool TutorialManager::TryClickApply(Item*) {
+    return true;
+}
 void TutorialManager::SwitchingApply(Item*, Item*) {}
 void TutorialManager::ClickApply(Item*) {}
 
