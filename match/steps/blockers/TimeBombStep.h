@@ -4,10 +4,13 @@
 
 namespace game {
 
-/// Opens the once-per-move steps, and looks for an expired time bomb.
+/// Opens the steps that run once for each move, and dooms the stage if a time bomb has run out.
 class TimeBombStep final : public BaseStep {
 public:
     void Step_Play() override;
+
+private:
+    Item* FindExpiredBomb() const;
 };
 
 }  // namespace game

@@ -1,0 +1,43 @@
+#include "board/pieces/objective/JellyBearItem.h"
+
+#include "abilities/effects/EffectManager.h"
+#include "board/Board.h"
+#include "core/sound/SoundManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "match/MissionManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(JellyBearItem);
+
+namespace {
+
+constexpr float kPlaySpeed = 2;
+
+}  // namespace
+
+void JellyBearItem::OnCreate() {
+    SkinnedItem::OnCreate();
+    Effect = &node().Child<ParticleSystem>("puff");
+}
+
+void JellyBearItem::Brust(Action complete) {
+    m_EffectMgr->JellyBearEffect(m_Board->GetBoardPos(), static_cast<int>(m_Color) - 1);
+    SoundManager::Instance()->PlayEffect("bear_destroy");
+    complete();
+}
+
+void JellyBearItem::MissionApply() {
+    if (ClaimCredit()) MissionManager::Instance()->MissionApply(node(), MissionType::Bear, MissionKind::Bear);
+}
+
+void JellyBearItem::PlayEffect() {
+    Effect->Stop();
+    Effect->Play();
+}
+
+void JellyBearItem::PlayIdle() {
+    Play("play", kPlaySpeed);
+}
+
+}  // namespace game
