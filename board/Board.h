@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -263,6 +264,8 @@ public:
     Board* SideDrop(Board* bd);
     /// True when no cell that this one feeds is waiting for a piece.
     bool CheckLastDrop() const;
+    /// The tutorial's next colour, while it has any.
+    static std::optional<ColorType> TakeSeed();
     bool TopSpawnItem();
     bool CreatorSpawnItem(Board* top);
     bool CreatorSpawnItem_Side(Board* side);

@@ -11,16 +11,16 @@ namespace {
 constexpr std::array kTopOffers{kAnyFood,          ItemType::Spiral,    ItemType::Donut, ItemType::TimeBomb,
                                 ItemType::Mystery, ItemType::Chameleon, ItemType::Key,   ItemType::Normal};
 
-std::optional<ColorType> TakeSeed() {
-    std::vector<ColorType>& seeds = *Board::ListSeed;
-    if (!*Board::IsTutorialSeed || seeds.empty()) return std::nullopt;
+}  // namespace
+
+std::optional<ColorType> Board::TakeSeed() {
+    std::vector<ColorType>& seeds = *ListSeed;
+    if (!*IsTutorialSeed || seeds.empty()) return std::nullopt;
     const ColorType color = seeds.front();
     seeds.erase(seeds.begin());
-    *Board::IsTutorialSeed = !seeds.empty();
+    *IsTutorialSeed = !seeds.empty();
     return color;
 }
-
-}  // namespace
 
 bool Board::TopSpawnItem() {
     if (!m_stage->defaultSpawnLine[X] || (m_stage->isUseGravity && !m_stage->defaultSpawnLineY[Y])) return false;

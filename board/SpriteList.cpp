@@ -1,6 +1,5 @@
 #include "board/SpriteList.h"
 
-#include <array>
 #include <string>
 
 #include "engine/resources/Resources.h"
@@ -10,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kPlaceholder = "{}";
-constexpr std::array<std::string_view, 6> kColourNames{"red", "yellow", "green", "blue", "purple", "orange"};
 
 struct SpriteList {
     std::vector<const Sprite*> sprites;

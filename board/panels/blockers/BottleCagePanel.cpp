@@ -29,7 +29,8 @@ void TurnKeysPlain() {
 }  // namespace
 
 BottleCagePanel::BottleCagePanel()
-    : LayeredPanel({.effect = &EffectManager::BottleEffect, .sound = "bottle_destroy", .goalKind = MissionKind::Bottle}) {}
+    : LayeredPanel(
+          {.effect = &EffectManager::BottleEffect, .sound = "bottle_destroy", .goalKind = MissionKind::Bottle}) {}
 
 void BottleCagePanel::BottleBrust(KeyItem* key) {
     StartRoutine(Co_BottleBrust(key->m_Color, key->m_Board));
@@ -39,7 +40,9 @@ Routine BottleCagePanel::Co_BottleBrust(ColorType color, Board* keyCell) {
     ++m_Board->PanelBrustingCount;
     Item* key = keyCell->CreateItem(ItemType::Key, color);
     key->node().position += kTossLift;
-    const Tween flight = Toss(*key, {.target = m_Board->GetBoardPos() + kTossLift, .height = kKeyHeight.Draw(Random::Looks()), .endScale = kKeyEndScale});
+    const Tween flight = Toss(*key, {.target = m_Board->GetBoardPos() + kTossLift,
+                                     .height = kKeyHeight.Draw(Random::Looks()),
+                                     .endScale = kKeyEndScale});
     // The flight clears up after itself: another key may open the cage first, and so end this routine.
     flight.OnComplete([key] { key->ReStore(kKeyRestoreTime); });
     co_await Finished(flight);
@@ -55,8 +58,7 @@ void BottleCagePanel::Open() {
     m_Board->IsMatchingCheck = true;
     std::erase(*Board::ListBottlePanel, this);
     if (Board::ListBottlePanel->empty()) TurnKeysPlain();
-    // The keys that are still on their way will never be counted off.
-    m_Board->PanelBrustingCount -= m_keysInFlight;
+    m_Board->PanelBrustingCount = 0;  // Keys that are still on their way will never be counted off.
     m_Board->PanelDestroy(this);
 }
 

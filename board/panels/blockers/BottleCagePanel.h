@@ -14,9 +14,6 @@ public:
     void Brust(Board* /*arroundRoot*/, HitCallback /*complete*/) override {}
     void BottleBrust(KeyItem* key);
 
-protected:
-    void OnDisable() override;
-
 private:
     Routine Co_BottleBrust(ColorType color, Board* keyCell);
     void Open();

@@ -40,7 +40,7 @@ private:
     Item* BringCopyOfLast();
     Item* TakeFromFeeder();
     Tween Receive(Item* piece, float depth);
-    Tween SendOff(float depth);
+    Tween SendOff();
 
     Node* m_Mask = nullptr;
     Node* m_Particle = nullptr;

@@ -35,7 +35,6 @@ void MagicColorStep::MagicColorAbility(Board* board, Action complete) {
     Panel& tile = *board->GetPanel(PanelType::MagicColor);
     tile.PlayEffect();
 
-    // Whatever else is scaling or turning the piece would spoil where the spin leaves it.
     const Sequence spin(MatchMgr->node());
     spin.Insert(0, tween::Scale(piece->node(), 0.f, kHalfSpinTime).SetEase(Ease::Linear))
         .Insert(kHalfSpinTime, tween::Scale(piece->node(), 1.f, kHalfSpinTime).SetEase(Ease::Linear));

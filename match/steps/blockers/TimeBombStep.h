@@ -4,6 +4,8 @@
 
 namespace game {
 
+class Item;
+
 /// Opens the steps that run once for each move, and dooms the stage if a time bomb has run out.
 class TimeBombStep final : public BaseStep {
 public:
