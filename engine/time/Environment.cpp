@@ -1,13 +1,40 @@
 #include "engine/time/Environment.h"
 
 #include <ctime>
+#include <thread>
 
+#include "engine/time/Sntp.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+
+UtcTime SystemNow() {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+NetworkTimeQuery Answered(std::optional<NetworkTime> answer) {
+    std::promise<std::optional<NetworkTime>> promise;
+    promise.set_value(answer);
+    return promise.get_future();
+}
+
+}  // namespace
 
 UtcTime SystemEnvironment::Now() const {
-    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return SystemNow();
+}
+
+// A name look-up cannot be interrupted, so the thread owns all that it uses and nobody ever waits for it.
+NetworkTimeQuery SystemEnvironment::QueryNetworkTime(const std::string& host, int port) const {
+    if (!m_online) return Answered(std::nullopt);
+    std::packaged_task<std::optional<NetworkTime>()> ask([host, port]() -> std::optional<NetworkTime> {
+        if (const std::optional<UtcTime> time = sntp::Query(host, port)) return NetworkTime{*time, SystemNow()};
+        return std::nullopt;
+    });
+    NetworkTimeQuery query = ask.get_future();
+    std::thread(std::move(ask)).detach();
+    return query;
 }
 
 std::chrono::seconds SystemEnvironment::ZoneOffset(UtcTime at) const {
@@ -18,6 +45,10 @@ std::chrono::seconds SystemEnvironment::ZoneOffset(UtcTime at) const {
 
 UtcTime ScriptedEnvironment::Now() const {
     return start + std::chrono::milliseconds(Time::Frame() * 1000 / Time::kFramesPerSecond);
+}
+
+NetworkTimeQuery ScriptedEnvironment::QueryNetworkTime(const std::string&, int) const {
+    return online ? Answered(NetworkTime{Now() + networkLead, Now()}) : Answered(std::nullopt);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace game {
 
 /// Makes the button on its node answer the pointer by its size, and can show it greyed out.
 ///
-/// Template keys: `hover` and `pressed` (scales), `duration`.
+/// Template keys: `hover` and `pressed` (times the normal scale), `duration`, `disabledColor` (of its images),
+/// `disabledSprite` (a grey face to wear).
 class ButtonControl final : public Component, public PointerListener {
 public:
     void Init();
@@ -19,9 +20,9 @@ public:
     void BtnDisableSet(bool b);
 
     void OnPointerEnter(const PointerEvent&) override { ScaleTo(m_hover); }
-    void OnPointerExit(const PointerEvent&) override { ScaleTo(m_scale); }
+    void OnPointerExit(const PointerEvent&) override { ScaleTo(Vec2(1)); }
     void OnPointerDown(const PointerEvent&) override { ScaleTo(m_pressed); }
-    void OnPointerUp(const PointerEvent&) override { ScaleTo(m_scale); }
+    void OnPointerUp(const PointerEvent&) override { ScaleTo(Vec2(1)); }
 
 protected:
     void Configure(const Props& props) override;
@@ -35,7 +36,7 @@ private:
         const Sprite* face = nullptr;
     };
 
-    void ScaleTo(Vec2 scale);
+    void ScaleTo(Vec2 factor);
     void RecordNormalLook();
     void ShowNormal();
     void ShowGrey();
@@ -46,6 +47,10 @@ private:
     float m_duration = 0.2f;
     Vec2 m_scale{1};
     std::optional<NormalLook> m_normalLook;
+    Color m_disableImageColor = Color::Rgb(0x757575);
+    Color m_disableTextColor = kWhite;
+    Color m_disableTextEffectColor = Color::Rgb(0x757575);
+    const Sprite* m_disableSprite = nullptr;
     bool m_isInit = false;
     Tween m_resize;
 };

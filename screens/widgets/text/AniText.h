@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A pooled text, on or below this node, that stays for a second, fades and goes back to the pool.
+/// A pooled text, this node's child "text", that stays for a second, fades and goes back to the pool.
 class AniText final : public Component {
 public:
     engine::Text* Text = nullptr;

@@ -14,7 +14,7 @@ public:
     Event<> EndAniCall;
 
     void CloseAni();
-    /// Drops the handlers and brings the window back in.
+    /// Drops the handlers and brings the window back in, by the clip "open".
     void CancelCloseAni();
 
 protected:

@@ -43,6 +43,7 @@ protected:
     Action m_oKButtonAction;
 
 private:
+    /// Also empties every slot.
     void SetTexts(std::string_view titleText, std::string_view noticeText, Action oKAction);
     void SetSlot(std::size_t slot, std::string_view imageName, int count);
 
