@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/Settings.h"
+#include "engine/time/Environment.h"
 
 namespace game {
 namespace {
@@ -15,8 +16,8 @@ Game::Game(const GameConfig& config)
     : m_preferences(PreferencesFile(config.dataFolder)),
       m_engine({config.resources, m_preferences, config.environment, config.audio, config.seed, config.screenSize,
                 config.looks}) {
+    config.environment.language = config.systemLanguage;
     if (config.isolated) {
-        Settings::Current().timeServer.host.clear();
         Settings::Current().markers.root = config.dataFolder.empty() ? "" : config.dataFolder / "markers";
     }
     m_engine.LoadScene("Splash");

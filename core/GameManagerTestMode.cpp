@@ -18,7 +18,7 @@ constexpr int kFullStars = 3;
 bool HasMarker(const std::filesystem::path& folder) {
     std::error_code unreadable;
     const std::filesystem::path root = Settings::Current().markers.root;
-    return !folder.empty() && std::filesystem::is_directory(root / folder, unreadable);
+    return !root.empty() && !folder.empty() && std::filesystem::is_directory(root / folder, unreadable);
 }
 
 /// The highest stage after which a folder inside the stage marker is named, or else the last one.

@@ -29,21 +29,23 @@ const Booster* FindBooster(int itemIdx) {
 REGISTER_COMPONENT(OneButtonWindow);
 
 void OneButtonWindow::OnInit() {
-    if (!std::exchange(m_init, true)) m_textPos = m_noticeText->node().position;
+    if (std::exchange(m_init, true)) return;
+    m_textPos = m_noticeText->node().position;
+    m_textSize = m_noticeText->node().size;
 }
 
 void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, int count, std::string_view imageName, Action oKAction) {
     SetTexts(titleText, noticeText, std::move(oKAction));
     SetSlot(0, imageName, count);
     m_showcase->SetActive(!imageName.empty());
-    m_noticeText->node().position = imageName.empty() ? Vec3(0) : m_textPos;
+    PlaceMessage(!imageName.empty());
 }
 
 void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, const std::vector<SetInfo>& info, Action oKAction) {
     SetTexts(titleText, noticeText, std::move(oKAction));
     for (std::size_t i = 0; i < std::min(info.size(), m_imageSprite.size()); ++i) SetSlot(i, info[i].imageName, info[i].count);
     m_showcase->SetActive(!info.empty());
-    m_noticeText->node().position = m_textPos;
+    PlaceMessage(true);
 }
 
 void OneButtonWindow::SetUI(int titleIndex, int noticeIndex, int count, std::string_view imageName, Action oKAction) {
@@ -105,6 +107,12 @@ void OneButtonWindow::SetTexts(std::string_view titleText, std::string_view noti
     m_titleText->SetText(titleText);
     m_noticeText->SetText(noticeText);
     for (std::size_t slot = 0; slot < m_imageSprite.size(); ++slot) SetSlot(slot, "", -1);
+}
+
+void OneButtonWindow::PlaceMessage(bool belowPictures) {
+    Node& message = m_noticeText->node();
+    message.position = belowPictures ? m_textPos : Vec3(0);
+    message.size = belowPictures ? m_textSize : message.Parent()->size;
 }
 
 void OneButtonWindow::SetSlot(std::size_t slot, std::string_view imageName, int count) {

@@ -45,6 +45,7 @@ protected:
 private:
     /// Also empties every slot.
     void SetTexts(std::string_view titleText, std::string_view noticeText, Action oKAction);
+    void PlaceMessage(bool belowPictures);
     void SetSlot(std::size_t slot, std::string_view imageName, int count);
 
     Text* m_titleText = nullptr;
@@ -54,6 +55,7 @@ private:
     Node* m_showcase = nullptr;  ///< The shelf on which the pictures stand.
     bool m_init = false;
     Vec3 m_textPos{0};  ///< Where the message stands when there are pictures.
+    Vec2 m_textSize{0};
 };
 
 }  // namespace game
