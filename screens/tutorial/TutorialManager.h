@@ -14,6 +14,7 @@ public:
     /// Shows the first of the stage's pages in that range; false when there are none.
     bool Tutorial_Start(int stage, int start_page, int end_page);
     void Tutorial_End();
+    void OnClick_Skip();
 
     // Whether the present page allows the move.
     bool TrySwitchingApply(Item* a, Item* b);

@@ -8,6 +8,7 @@ bool TutorialManager::Tutorial_Start(int, int, int) {
     return false;
 }
 void TutorialManager::Tutorial_End() {}
+void TutorialManager::OnClick_Skip() {}
 bool TutorialManager::TrySwitchingApply(Item*, Item*) {
     return true;
 }
