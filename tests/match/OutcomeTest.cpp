@@ -1,0 +1,136 @@
+#include "screens/hud/UI_ThreeMatch.h"
+#include "screens/windows/WindowManager.h"
+#include "screens/windows/stage/GameContinueWindow.h"
+#include "tests/board/BoardTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class OutcomeTest : public BoardTest {
+protected:
+    static int Count(ItemType type) {
+        const auto holds = [type](const Board* cell) { return cell->m_item && cell->m_item->m_ItemType == type; };
+        return static_cast<int>(std::ranges::count_if(Match().m_ListBoard, holds));
+    }
+
+    void WaitFor(MatchState state) {
+        WaitUntil([state] { return Match().m_MatchState == state; }, "the change of state");
+    }
+};
+
+TEST_F(OutcomeTest, MeetingTheGoalOnTheLastMoveClearsAndUnlocksTheNextStage) {
+    Lay("moves 1; goal Red 3; RRBR");
+    Saved().SSD_GetData(1).m_failCnt = 2;
+    Move(3, 0, 2, 0);
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_result_window"));
+    EXPECT_THAT(TakeSounds(), testing::Not(testing::Contains("create_bonus")));
+    EXPECT_EQ(GameData::LoadData()->gameInfo.currentStage, 2);
+    const StageSaveData stored = *GameData::SSD_Load(1);
+    EXPECT_THAT((std::array{stored.m_failCnt, stored.m_totalPlayCnt, stored.m_totalClearCnt}), ElementsAre(0, 1, 1));
+}
+
+TEST_F(OutcomeTest, ClearingAnOlderStageKeepsTheProgress) {
+    OpenMap(7);
+    Play("moves 1; goal Red 3; RRBR", 3);
+    Swap(3, 0, 2, 0);
+    WaitFor(MatchState::GameClear);
+    EXPECT_EQ(Saved().gameInfo.currentStage, 8);
+}
+
+TEST_F(OutcomeTest, ThreeFailsOfferFiveMovesWithNothingThenABombThenARainbowToo) {
+    Lay("moves 1; spawn default -; RRBR; ##; :::::::::; :::::::::");
+    Saved().gameAsset.MyGold = 100'000;
+    Move(3, 0, 2, 0);
+    for (const auto& [bombs, rainbows] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
+        ASSERT_THAT(OpenWindowNames(), ElementsAre("game_continue_window"));
+        WindowManager::Instance()->GetWindow<GameContinueWindow>(WindowIds::game_continue_window)->Click_Continue();
+        WaitFor(MatchState::Playing);
+        Settle();
+        EXPECT_EQ(MovesLeft(), 5);
+        EXPECT_EQ(Count(ItemType::Bomb), bombs);
+        EXPECT_EQ(Count(ItemType::Rainbow), rainbows);
+
+        Match().m_CSD->limit_Move = 0;
+        Match().SetStep(StepType::Matching);
+        Settle();
+    }
+    EXPECT_EQ(GameData::SSD_Load(1)->m_failCnt, 4);
+}
+
+TEST_F(OutcomeTest, BonusTimeTurnsEachMoveLeftIntoAPieceAndFiresThemAll) {
+    Play("moves 4; goal Red 3; RRBR:::::; :::::::::; :::::::::; bomb : : : : : : : :");
+    Swap(3, 0, 2, 0);
+    WaitFor(MatchState::GameClear);
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "create_bonus"), 3);
+    EXPECT_EQ(Match().GetSpecialItem(), nullptr);
+    EXPECT_FALSE(UI_ThreeMatch::Instance()->m_MatchPause->IsActive());
+}
+
+TEST_F(OutcomeTest, SkippingBonusTimeStillCountsTheMovesLeft) {
+    Play("moves 41; goal Red 3; RRBR:::::; :::::::::; :::::::::; :::::::::");
+    Swap(3, 0, 2, 0);
+    WaitUntil([] { return UI_ThreeMatch::Instance()->m_MatchPause->IsActive(); }, "the offer to skip");
+    Tap(0, 0);
+    const int scoreAtSkip = Match().GameScore;
+    WaitFor(MatchState::GameClear);
+    const auto placed = std::ranges::count(TakeSounds(), "create_bonus");
+    EXPECT_LT(placed, 15);
+    EXPECT_GE(Match().GameScore - scoreAtSkip, (40 - placed) * ItemManager::GetItemInfo(ItemType::BonusBomb)->CreateScore);
+
+    GameManager::Instance()->GameEnd();
+    Wait(1);
+    Play("RRBR");
+    EXPECT_FALSE(Match().MatchPause);
+}
+
+TEST_F(OutcomeTest, BonusTimeEndsOnAnEmptyBoardAndLeavesNoOfferToSkip) {
+    Play("goal Red 2; spawn default -; lineX R R");
+    Tap(0, 0);
+    WaitFor(MatchState::GameClear);
+    Wait(2);
+    EXPECT_FALSE(UI_ThreeMatch::Instance()->m_MatchPause->IsActive());
+}
+
+TEST_F(OutcomeTest, ThePauseWindowClosesWhenTheStageEndsBeneathIt) {
+    for (const auto& [goal, window] : {std::pair{"3", "game_result_window"}, {"9", "game_continue_window"}}) {
+        Lay(std::string("moves 1; spawn default -; RRBR; goal Red ") + goal);
+        Swap(3, 0, 2, 0);
+        WindowManager::Instance()->Open(WindowIds::pause_window);
+        Wait(4);
+        EXPECT_THAT(OpenWindowNames(), ElementsAre(window));
+    }
+}
+
+TEST_F(OutcomeTest, NothingOfAnAbandonedStageLandsInTheNext) {
+    for (int frames = 1; frames < 100; frames += 7) {
+        SCOPED_TRACE(frames);
+        Play("goal Red 30; colors RYG; # # R; R R B R lineX; . . . . .; . . . . .");
+        Feed({ColorType::RED, ColorType::RED, ColorType::RED, ColorType::RED, ColorType::RED});
+        Swap(2, 0, 2, 1);
+        Step(frames);
+        if (frames % 2 == 0) Match().EndGame();
+
+        Play("goal Red 30; RRBR#GY; YBGPO");
+        Wait(2);
+        EXPECT_EQ(Corner(5, 2), "RRBR_/YBGPO");
+        EXPECT_EQ(Match().GameScore, 0);
+        EXPECT_EQ(MovesLeft(), 20);
+        EXPECT_EQ(MissionManager::Instance()->List_MsInfo_UI.front().count, 30);
+        EXPECT_EQ(Match().node().GetAllInChildren<Item>().size(), 11);
+        EXPECT_FALSE(*Board::IsTutorialSeed);
+        ExpectPiecesAtRest();
+    }
+}
+
+TEST_F(OutcomeTest, AStageWithoutARecordReturnsToTheMapWithANotice) {
+    Play("RRBR");
+    GameManager::Instance()->GameStart(9999);
+    Settle();
+    EXPECT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_THAT(OpenWindowNames(), testing::Contains("notice_window"));
+}
+
+}  // namespace
+}  // namespace game
