@@ -28,7 +28,7 @@ TEST_F(SetUpTest, NoRandomPieceStartsInAMatchButFixedOnesMay) {
     Play("colors RYG; OOO;" + Rows(".........", 8));
     EXPECT_EQ(Corner(3, 1), "OOO");
     for (Board* cell : Match().m_ListBoard) {
-        if (cell->Y > 0) EXPECT_TRUE(cell->FindMatchesAround().empty()) << cell->Index();
+        EXPECT_EQ(cell->FindMatchesAround().empty(), cell->Index() > 2) << cell->Index();
     }
     EXPECT_EQ(Match().GameScore, 0);
 }
