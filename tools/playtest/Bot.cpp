@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "board/pieces/objective/JellyMon.h"
 #include "match/MatchManager.h"
-#include "match/Move.h"
+#include "match/MissionManager.h"
+#include "tools/playtest/Appraiser.h"
 #include "tools/playtest/Driver.h"
 
 namespace game {
@@ -11,22 +13,58 @@ namespace game {
 Bot::Bot(Driver& driver) : m_driver(driver), m_whim(driver.options().seed) {}
 
 bool Bot::MakeMove() {
+    const Appraiser appraiser;
+    if (ThrowJellyMon(appraiser)) return true;
+
     const std::vector<Move> moves = FindMoves(*MatchManager::Instance());
     if (moves.empty()) return false;
-    const Move& move = m_whim.Pick(moves);
-    if (move.to)
-        m_driver.Swap(move.from->X, move.from->Y, move.to->X, move.to->Y);
-    else
-        m_driver.Tap(move.from->X, move.from->Y);
+    std::vector<float> worth;
+    for (const Move& move : moves) worth.push_back(appraiser.Worth(move) + m_whim.Range(0.f, 0.5f));
+
+    const Move& best = moves[std::ranges::max_element(worth) - worth.begin()];
+    if (best.to) {
+        m_inputs += fmt::format("swap {} {} {} {}\nsettle\n", best.from->X, best.from->Y, best.to->X, best.to->Y);
+        m_driver.Swap(best.from->X, best.from->Y, best.to->X, best.to->Y);
+    } else {
+        Tap(*best.from);
+        m_inputs += "settle\n";
+    }
     return true;
 }
 
 Bot::Outcome Bot::PlayStage() {
+    constexpr int kMostMoves = 500;
     const MatchManager& match = *MatchManager::Instance();
+    int moves = 0;
     for (m_driver.Settle(); match.m_MatchState == MatchState::Playing; m_driver.Settle()) {
+        if (++moves > kMostMoves) throw std::runtime_error("the bot's moves are refused, or the stage has no end");
         if (!MakeMove()) return Outcome::NoMoveLeft;
     }
-    return match.m_MatchState == MatchState::GameClear ? Outcome::Cleared : Outcome::Failed;
+    if (match.m_MatchState == MatchState::GameClear) return Outcome::Cleared;
+    return MissionManager::Instance()->m_FailType == FailType::ShufflingOver ? Outcome::NoMoveLeft : Outcome::Failed;
+}
+
+bool Bot::ThrowJellyMon(const Appraiser& appraiser) {
+    Board *full = nullptr, *target = nullptr;
+    for (Board* cell : MatchManager::Instance()->m_ListBoard) {
+        const auto* monster = dynamic_cast<const JellyMon*>(cell->m_item);
+        if (monster && monster->m_IsFull() && cell->IsNowItemSwitch()) full = cell;
+    }
+    if (!full) return false;
+    for (Board* cell : MatchManager::Instance()->m_ListBoard) {
+        if (!cell->IsNowItemSwitch() || cell->m_item->m_ItemType != ItemType::Normal) continue;
+        if (!target || appraiser.WorthOfThrow(*cell) > appraiser.WorthOfThrow(*target)) target = cell;
+    }
+    if (!target) return false;
+    Tap(*full);
+    Tap(*target);
+    m_inputs += "settle\n";
+    return true;
+}
+
+void Bot::Tap(const Board& cell) {
+    m_inputs += fmt::format("tap {} {}\n", cell.X, cell.Y);
+    m_driver.Tap(cell.X, cell.Y);
 }
 
 }  // namespace game

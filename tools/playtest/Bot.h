@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Appraiser;
+class Board;
 class Driver;
 
 /// A fair player. It sees only what is on the screen, looks one move ahead, and uses no booster or continue.
@@ -24,6 +26,9 @@ public:
     const std::string& Inputs() const { return m_inputs; }
 
 private:
+    bool ThrowJellyMon(const Appraiser& appraiser);
+    void Tap(const Board& cell);
+
     Driver& m_driver;
     Random m_whim;
     std::string m_inputs;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "abilities/AbilityManager.h"
+#include "board/pieces/objective/JellyMon.h"
 #include "core/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Collider.h"
@@ -90,7 +91,7 @@ bool IsBoardWaiting() {
     const MatchManager& match = *MatchManager::Instance();
     return match.m_MatchState == MatchState::Playing && match.m_Step && match.m_StepType == StepType::Wait &&
            !match.isSwitching && !match.SpecialEffect && !AbilityManager::Instance()->IsSweeping() &&
-           match.CreateCnt == 0 && MissionManager::Instance()->m_MoveAddtype == MissionManager::MoveAddType::None &&
+           match.CreateCnt == 0 && !*JellyMon::JellyMon_Fly && MissionManager::Instance()->m_MoveAddtype == MissionManager::MoveAddType::None &&
            std::ranges::all_of(match.m_ListBoard, &Board::IsSettled);
 }
 

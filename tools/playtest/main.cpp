@@ -1,11 +1,18 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <thread>
 
 #include "core/util/Debug.h"
+#include "engine/resources/Files.h"
+#include "tools/playtest/Bench.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Script.h"
+#include "tools/playtest/Soak.h"
+#include "tools/playtest/StageWorkshop.h"
 
 namespace game {
 namespace {
@@ -31,7 +38,7 @@ void ReadClock(const std::string& text, DriverOptions& options) {
 CLI::App& AddCommand(CLI::App& app, const char* name, const char* purpose, DriverOptions& options) {
     CLI::App& command = *app.add_subcommand(name, purpose);
     command.add_option("--seed", options.seed, "The first seed")->capture_default_str();
-    command.add_option("--data-dir", options.dataDir, "Where the saved game is kept (default: nothing is kept)");
+    command.add_option("--data-dir", options.dataDir, "Where the saved game is kept (default: nowhere lasting)");
     command.add_option_function<std::string>(
         "--size", [&](const auto& text) { ReadSize(text, options); }, "The screen, as WxH");
     command.add_option_function<std::string>(
@@ -43,33 +50,86 @@ CLI::App& AddCommand(CLI::App& app, const char* name, const char* purpose, Drive
     return command;
 }
 
+CLI::App& AddRange(CLI::App& command, StageRange& range) {
+    command.add_option("--from", range.from, "The first stage")->capture_default_str()->check(CLI::PositiveNumber);
+    command.add_option("--to", range.to, "The last stage")->capture_default_str()->check(CLI::PositiveNumber);
+    command.add_option("--runs", range.runs, "Games on each stage")->capture_default_str()->check(CLI::PositiveNumber);
+    command.add_option("--jobs", range.jobs, "Processes at once")->capture_default_str()->check(CLI::PositiveNumber);
+    return command;
+}
+
+/// A fresh folder that is removed again, with all it holds.
+struct ScratchFolder {
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) throw std::runtime_error("a temporary folder cannot be made");
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+};
+
 void PlayScript(const std::string& path, DriverOptions options) {
     std::ifstream file;
     if (path != "-") file.open(path);
     if (!file) throw std::runtime_error(path + " cannot be read");
+    const ScratchFolder scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.path;
     options.looks = true;
     Driver driver(options);
     RunScript(driver, path == "-" ? std::cin : file, std::cout);
     driver.engine().NotifyQuit();
 }
 
+bool ReportSoak(const DriverOptions& options, float minutes) {
+    const SoakReport report = Soak(options, minutes);
+    fmt::print("{{\"frames\":{},\"stages_started\":{},\"violations\":{}}}\n", report.frames, report.stagesStarted, report.violations);
+    return report.violations == 0;
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app("Plays Crumbfall without a player; see docs/playtest.md");
+    app.require_subcommand(1);
+
+    DriverOptions options;
+    const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    StageRange range{.jobs = cores}, tuning{.runs = 40, .jobs = cores};
+    std::string file, folder = "Assets/Data/Stage/A";
+    float minutes = 0;
+    bool passed = true;
+
+    const auto add = [&](const char* name, const char* purpose, const Action& run) -> CLI::App& {
+        return *AddCommand(app, name, purpose, options).callback(run);
+    };
+    const auto withFolder = [&](CLI::App& command) -> CLI::App& {
+        command.add_option("--folder", folder, "Where the stage files are")->capture_default_str()->check(CLI::ExistingDirectory);
+        return command;
+    };
+
+    add("script", "Plays a script", [&] { PlayScript(file, options); })
+        .add_option("FILE", file, "The script; - reads standard input")->required();
+    AddRange(add("stages", "Lets the bot play stages", [&] { passed = ReportStages(options, range, std::cout); }), range);
+    add("soak", "Plays at random, checking the board", [&] { passed = ReportSoak(options, minutes); })
+        .add_option("--minutes", minutes, "Of game time")->required()->check(CLI::PositiveNumber);
+    add("bench", "Measures speed and memory", [&] { std::cout << Bench(options) << '\n'; });
+    withFolder(add("sketch", "Writes stage files from sketches", [&] { ImportSketches(ReadFile(file), folder); }))
+        .add_option("FILE", file, "Sketches, each after a line \"stage N\"")->required();
+    AddRange(withFolder(add("tune", "Sets moves and star scores", [&] { passed = TuneStages(options, tuning, folder, std::cout); })), tuning);
+    AddRange(add("seeds", "Finds a winning seed for each stage", [&] { FindWinningSeeds(options, range, std::cout); }), range);
+    AddRange(withFolder(add("sheet", "Draws stages side by side", [&] { DrawContactSheet(options, range, folder, file); })), range)
+        .add_option("FILE", file, "The PNG to write")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    return passed ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace game
 
 int main(int argc, char** argv) try {
-    using namespace game;
-
-    CLI::App app("Plays Crumbfall without a player; see docs/playtest.md");
-    app.require_subcommand(1);
-    DriverOptions options;
-
-    std::string script;
-    AddCommand(app, "script", "Plays a script", options)
-        .callback([&] { PlayScript(script, options); })
-        ->add_option("FILE", script, "The script; - reads standard input")
-        ->required();
-
-    CLI11_PARSE(app, argc, argv);
+    return game::Run(argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return 1;

@@ -1,0 +1,90 @@
+#include "tools/playtest/Invariants.h"
+
+#include <fmt/format.h>
+
+#include "board/pieces/objective/ChameleonItem.h"
+#include "board/pieces/objective/DonutItem.h"
+#include "board/pieces/objective/FoodItem.h"
+#include "board/pieces/objective/JellyBearItem.h"
+#include "board/pieces/objective/KeyItem.h"
+#include "board/pieces/objective/MysteryItem.h"
+#include "board/pieces/objective/SpiralItem.h"
+#include "board/pieces/objective/TimeBombItem.h"
+#include "core/GameManager.h"
+#include "core/pool/ObjectPool.h"
+#include "core/util/Singleton.h"
+#include "engine/base/EnumNames.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kFarthestDrift = 0.3f;  // A hint or a landing nudges a piece by less.
+constexpr int kMostPooled = 1500;       // Several times what the busiest stage needs.
+
+class Inspection {
+public:
+    std::vector<std::string> found;
+
+    void Expect(bool holds, std::string_view what) {
+        if (!holds) found.emplace_back(what);
+    }
+
+    void CheckCell(Board& cell) {
+        const auto expect = [&](bool holds, std::string_view what) {
+            if (!holds) found.push_back(fmt::format("cell {} {}: {}", cell.X, cell.Y, what));
+        };
+        expect(!cell.IsPanelBrusting && !cell.IsMatchBrust && !cell.CoveyerItem, "it is still busy");
+        const Item* piece = cell.m_item;
+        if (!piece) return;
+        const Node& picture = piece->m_SpriteRender->node();
+        expect(piece->m_Board == &cell, "its piece belongs to another cell");
+        expect(picture.IsActiveInHierarchy(), "its piece is hidden");
+        expect(glm::distance(Vec2(piece->node().WorldPosition()), Vec2(cell.GetBoardPos())) < kFarthestDrift, "its piece is drawn elsewhere");
+        expect(piece->m_ItemType != ItemType::Normal || !cell.IsNowItemMatch() || !HasStandingMatch(cell), "a match stands");
+    }
+
+    template <class... Kinds>
+    void CheckCounters() {
+        const auto isKind = []<class Kind>(Kind*) { return [](const Board* cell) { return dynamic_cast<Kind*>(cell->m_item) != nullptr; }; };
+        (Expect(*Kinds::m_Count == std::ranges::count_if(m_cells, isKind(static_cast<Kinds*>(nullptr))),
+                fmt::format("the live count of {} is off", TypeName<Kinds>())),
+         ...);
+    }
+
+    void CheckStrays() {
+        for (const Item* piece : MatchManager::Instance()->node().GetAllInChildren<Item>()) {
+            if (!piece->IsLive() || (piece->m_Board && piece->m_Board->m_item == piece)) continue;
+            found.push_back(fmt::format("a {} is in no cell", EnumName(piece->m_ItemType)));
+        }
+    }
+
+private:
+    static bool HasStandingMatch(Board& cell) {
+        const BoardList& matches = cell.FindMatchesAround();
+        return !matches.empty() && std::ranges::all_of(matches, [](const Board* other) { return other->m_item->m_ItemType == ItemType::Normal; });
+    }
+
+    const BoardList& m_cells = MatchManager::Instance()->m_ListBoard;
+};
+
+}  // namespace
+
+std::vector<std::string> FindViolations(bool calm) {
+    Inspection inspection;
+    for (Board* cell : MatchManager::Instance()->m_ListBoard) inspection.CheckCell(*cell);
+
+    const GameAsset& asset = GameManager::Instance()->m_GameData->gameAsset;
+    inspection.Expect(asset.MyGold >= 0 && std::ranges::min(asset.MyItemCnt) >= 0, "coins or boosters are negative");
+    for (const MissionInfo& goal : MissionManager::Instance()->List_MsInfo_PC) inspection.Expect(goal.count >= 0, "a goal is negative");
+    inspection.Expect(ObjectPool::Instance()->InstanceCount() < kMostPooled, "the pool keeps growing");
+    if (calm) {
+        inspection.CheckStrays();
+        inspection.CheckCounters<FoodItem, JellyBearItem, TimeBombItem, ChameleonItem, MysteryItem, DonutItem, SpiralItem, KeyItem>();
+    }
+    return inspection.found;
+}
+
+}  // namespace game
