@@ -13,14 +13,14 @@ public:
     /// Empty for a kind without a picture.
     static std::string_view GetMissionSpriteName(MissionKind kind);
 
-    /// `bScale` makes the picture throb, to draw a newcomer's eye.
+    /// `bScale` makes the picture gleam, to draw a newcomer's eye.
     void SetInfo(const MissionInfo& info, bool bScale);
     void SetSprite(MissionKind kind);
     /// `eff` throws sparks.
     void SetLabel(int num, bool eff);
 
     /// Where flying icons land.
-    Vec2 LandingPoint() const;
+    Vec3 LandingPoint() const;
 
 protected:
     void OnCreate() override;

@@ -48,6 +48,8 @@ public:
     bool m_UseComboText = true;
     std::vector<TutorialTarget> List_Tutorial_Target;
 
+    UI_ThreeMatch() : UI_Base(GAMESTATE::ThreeMatch) {}
+
     void StartUI() override;
     void EndUI() override;
     /// Puts the display back as a stage finds it.
@@ -132,7 +134,8 @@ private:
     void SetStar(Node& star);
 
     MissionItem& LaunchIcon(const Node& target, std::string_view spriteName);
-    Routine Co_Fly(Handle<MissionItem> icon, int index, Vec2 control, float speed, Action action);
+    /// The path bends towards a point `swing` world units right of the middle of the screen.
+    Routine Co_Fly(Handle<MissionItem> icon, int index, float swing, float speed, Action action);
 
     void BindBoosters();
     void CashItemInit();
@@ -140,11 +143,9 @@ private:
     void CashItemUseApply();
     /// Dims the display, but for booster `spared`, or lifts the dimming.
     void ShowBlock(bool show, int spared = -1);
-    Routine C0_CashItemUse(Board* board, int c_item);
-    Routine Co_Hammer_Scene(Board* board, Action ability);
-    Routine Co_Bomb_Scene(Board* board, Action ability);
-    Routine Co_Thunder_Scene(Board* board, Action ability);
-    Routine Co_BoosterScene(const Template* source, Board* board, Action ability);
+    Routine C0_CashItemUse(Board* board, CashItem c_item, ColorType color);
+    /// Plays the booster's animation over the cell, and then starts `ability`.
+    Routine Co_BoosterScene(const Template* source, Board* board, Routine ability);
 
     Routine ShowAd();
     void AdReward();

@@ -37,6 +37,8 @@ protected:
     static std::string Localized(int textNumber);
     /// For the windows that keep the board from being touched while they are open. Does nothing on other screens.
     static void BlockBoard(bool blocked);
+    /// For `OnDisable`: the window is not closing, but going down with its scene.
+    bool IsSceneEnding() const { return node().IsActive(); }
 
 private:
     friend class WindowManager;

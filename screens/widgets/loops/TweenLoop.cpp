@@ -12,6 +12,12 @@ void TweenLoop::PlayBackwards() {
     m_tween.PlayBackwards();
 }
 
+void TweenLoop::SetRunning(bool running) {
+    ResetToBeginning();
+    SetEnabled(running);
+    if (running) PlayForward();
+}
+
 void TweenLoop::Configure(const Props& props) {
     props.Read("curve", m_animationCurve);
     if (const Props* ease = props.Find("ease")) m_ease = ease->As<Ease>();
@@ -28,8 +34,10 @@ void TweenLoop::OnEnable() {
 void TweenLoop::Build() {
     m_built = true;
     m_tween = MakePass().SetDelay(m_delay).SetLoops(m_loop, m_loopType).SetAmbient();
-    if (m_ease) m_tween.SetEase(*m_ease);
-    else m_tween.SetEase(m_animationCurve);
+    if (m_ease)
+        m_tween.SetEase(*m_ease);
+    else
+        m_tween.SetEase(m_animationCurve);
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
     void Pause() { m_tween.Pause(); }
     /// Back to the start, and paused.
     virtual void ResetToBeginning() { m_tween.Rewind(); }
+    /// Goes back to the start, and from there either loops or rests.
+    void SetRunning(bool running);
 
 protected:
     void Configure(const Props& props) override;

@@ -35,10 +35,11 @@ protected:
     void OnCreate() override;
 
 private:
-    enum class Payment { Waived, FirstTime, Coins };
+    enum class Payment { Waived, Advertisement, NoAdvertisement, Coins };
 
     Payment PaymentDue() const;
     void NeedGold();
+    void ShowPayment(Payment payment);
     void ContinuCoinChk();
     void PlayOn();
 

@@ -23,8 +23,6 @@ private:
     Text* m_info = nullptr;
     Text* m_quit = nullptr;
     Text* m_keepGame = nullptr;
-    Node* m_back = nullptr;
-    Node* m_ad = nullptr;  ///< Room for a native advertisement; never shown.
 };
 
 }  // namespace game

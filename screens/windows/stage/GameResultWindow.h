@@ -55,15 +55,18 @@ private:
     Routine Co_FirstStar();
     Routine Co_CountGold(bool bSound);
     Routine Co_GiftCoolDown();
-    void FlyCoin(int star);
+    void FlyCoin(Node& coin);
     void OnCoinLanded(Node& coin);
     void ShowReserves(int amount);
 
     /// True when the stars are still coming; `button` then runs after the last.
     bool PutOff(OnAniEndEvent button);
-    void AddBonusGold(int coins, bool bSound);
+    /// True when a new decoration takes the player to the map, whichever way out was chosen.
+    bool LeaveForDecoration();
+    void OfferAdBonuses();
+    void CountBonusGold(int coins, bool bSound);
+    void OnGiftTaken();
     void OpenAdGift();
-    void ShowAds(bool show);
 
     Node* m_back = nullptr;
     PerStar<Node*> m_resultStar{};
@@ -73,10 +76,8 @@ private:
     Text* m_rewardGold = nullptr;
     Text* m_myScore = nullptr;
     Text* m_titleTxt = nullptr;
-    Node* m_ad = nullptr;  ///< Room for a native advertisement, shown only with `m_adChk`.
-    Node* m_starExchanges = nullptr;
-    Node* m_adGoldBtn = nullptr;
-    Node* m_adItemBtn = nullptr;
+    Button* m_adGoldBtn = nullptr;
+    Button* m_adItemBtn = nullptr;
     Node* m_ReservesCoinBtn = nullptr;
     Text* m_reservesCoinLabel = nullptr;
     ScaleLoop* m_reservesCoinTween = nullptr;
@@ -86,24 +87,21 @@ private:
 
     int m_starCnt = 1;  ///< Earned in this play.
     int m_beforeStarCnt = 0;
-    int m_bestStarCnt = 0;
     int m_nowScore = 0;
-    int m_bestScore = 0;  ///< Before this play.
     PerStar<int> m_rewardStarList{};
     int m_totalRewardGold = 0;
     bool m_isBackground = false;  ///< This play won a decoration, which the map announces.
 
-    int m_nowCnt = 0;  ///< Stars shown so far.
-    int nowgold = 0;   ///< What the coin counter shows,
-    int addgold = 0;   ///< and what the present star adds to it.
-    int m_beforeReservesCoin = 0;
+    int m_nowCnt = 0;              ///< Stars shown so far.
+    int nowgold = 0;               ///< What the coin counter shows,
+    int addgold = 0;               ///< and what the present star adds to it.
+    int m_beforeReservesCoin = 0;  ///< What the piggy bank shows while coins fly.
     bool m_aniEnd = false;
     OnAniEndEvent onAniEndEvent = nullptr;
 
     bool m_nextLevelClick = false;
     int m_exchangesItme0 = -1;  ///< The boosters of the next gift, kept until it is taken.
     int m_exchangesItme1 = -1;
-    bool m_adChk = false;
 };
 
 }  // namespace game

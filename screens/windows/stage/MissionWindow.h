@@ -21,7 +21,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
 
 private:
     Routine co_Click_MissionPop();
