@@ -6,6 +6,7 @@
 #include "board/ItemManager.h"
 #include "board/SpriteList.h"
 #include "core/pool/ObjectPool.h"
+#include "engine/input/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/MatchManager.h"
 #include "screens/hud/UI_ThreeMatch.h"
@@ -50,6 +51,7 @@ void Item::Init(Board* board, ItemType type, ColorType color) {
     // A stage's end returns pieces to the pool in the middle of whatever they were doing.
     ClearDropAnim();
     SetVisible(true);
+    node().Require<Collider>().SetEnabled(true);
     node().scale = Vec2(1);
     m_SpriteRender->node().position = Vec3(0);
     m_SpriteRender->node().scale = Vec2(1);
@@ -77,6 +79,7 @@ void Item::Destroy() {
 
 void Item::ReStore(float time) {
     SetVisible(false);
+    node().Require<Collider>().SetEnabled(false);  // It may lie over another piece.
     if (time > 0 && node().IsActive()) {
         Invoke(time, [this] { Destroy(); });
     } else {
