@@ -1,0 +1,86 @@
+#include "core/PlayerAssetManager.h"
+
+#include <limits>
+
+#include "core/util/NumberText.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class PlayerAssetManagerTest : public GameTest {
+protected:
+    PlayerAssetManagerTest() { Boot(); }
+
+    static GameAsset Stored() { return GameData::LoadData()->gameAsset; }
+
+    PlayerAssetManager& wealth = *PlayerAssetManager::Instance();
+};
+
+TEST_F(PlayerAssetManagerTest, CoinsAreSavedOnRequestAndStayWithinBounds) {
+    wealth.AddCoin(1200, false);
+    EXPECT_EQ(wealth.GetCoinSting(), "1,200");
+    EXPECT_EQ(Stored().MyGold, 0);
+    wealth.SubCoin(200);
+    EXPECT_EQ(Stored().MyGold, 1000);
+    EXPECT_TRUE(wealth.IsCoin(1000));
+    EXPECT_FALSE(wealth.IsCoin(1001));
+
+    wealth.SubCoin(1001);
+    EXPECT_EQ(wealth.GetCoin(), 0);
+    constexpr int kMost = std::numeric_limits<int>::max();
+    wealth.AddCoin(kMost - 1);
+    wealth.AddCoin(500);
+    EXPECT_EQ(wealth.GetCoin(), kMost);
+}
+
+TEST_F(PlayerAssetManagerTest, ThePiggyBankHoldsFromNothingToItsCap) {
+    wealth.AddReservesCoin(2999);
+    EXPECT_FALSE(wealth.IsMaxReservesCoin());
+    wealth.AddReservesCoin(std::numeric_limits<int>::max());
+    EXPECT_EQ(Stored().MyReservesGold, 3000);
+    EXPECT_TRUE(wealth.IsMaxReservesCoin());
+    wealth.SubReservesCoin(4000);
+    EXPECT_EQ(wealth.GetReservesCoin(), 0);
+    wealth.UpdateReservesCoin(3500, false);
+    EXPECT_EQ(wealth.GetReservesCoin(), 3000);
+}
+
+TEST_F(PlayerAssetManagerTest, EachStarExchangeCostsMore) {
+    for (const int price : {5, 7, 15, 30, 70, 70}) {
+        wealth.AddStar(price - 1);
+        EXPECT_FALSE(wealth.IsExchangesStar()) << price;
+        wealth.AddStar(1);
+        EXPECT_TRUE(wealth.IsExchangesStar()) << price;
+        wealth.SubStar(price + 1);
+        wealth.AddExchangesStar(1);
+    }
+    EXPECT_EQ(Stored().ExchangesStar, 6);
+    EXPECT_EQ(Stored().MyStar, 0);
+}
+
+TEST_F(PlayerAssetManagerTest, BoostersAreAlwaysSavedAndOtherSlotsRefused) {
+    EXPECT_TRUE(wealth.SubItem(0, 3));
+    EXPECT_TRUE(wealth.AddItem(1, 3));
+    EXPECT_TRUE(wealth.UpdateItem(2, 9));
+    for (const int slot : {-1, 3}) {
+        int count = 7;
+        EXPECT_FALSE(wealth.AddItem(slot, 1));
+        EXPECT_FALSE(wealth.IsItem(slot, -5));
+        EXPECT_EQ(wealth.GetItemCount(slot), -1);
+        EXPECT_FALSE(wealth.GetItemCount(slot, count));
+        EXPECT_EQ(count, 0);
+    }
+    EXPECT_THAT(Stored().MyItemCnt, ElementsAre(-1, 5, 9));
+}
+
+TEST(NumberTextTest, SetsThousandsApart) {
+    EXPECT_EQ(GroupedNumber(999), "999");
+    EXPECT_EQ(GroupedNumber(-100'000), "-100,000");
+    EXPECT_EQ(GroupedNumber(1'234'567), "1,234,567");
+}
+
+}  // namespace
+}  // namespace game

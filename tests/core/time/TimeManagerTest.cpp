@@ -1,0 +1,126 @@
+#include "core/time/TimeManager.h"
+
+#include "core/save/SecurityPlayerPrefs.h"
+#include "services/ads/AdManager.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono;
+using testing::HasSubstr;
+
+constexpr sys_days kDay{2026y / 3 / 5};
+
+class TimeManagerTest : public SavedGameTest {
+protected:
+    static TimeManager& Clock() { return *TimeManager::Instance(); }
+
+    void Skip(TimeSpan span) { environment().start += span; }
+    void SetDeviceTime(UtcTime time) { Skip(time - environment().Now()); }
+    void BootAt(UtcTime time) {
+        SetDeviceTime(time);
+        Boot();
+    }
+};
+
+TEST_F(TimeManagerTest, TheNetworkCorrectsTheClockForTheRun) {
+    environment().networkLead = 90s;
+    Boot();
+    Skip(5h);
+    EXPECT_EQ(Clock().Now(), environment().Now() + 90s);
+
+    environment().online = false;
+    Restart();
+    Boot();
+    EXPECT_EQ(Clock().Now(), environment().Now());
+}
+
+TEST_F(TimeManagerTest, CoolDownsRunOnAcrossARestart) {
+    Boot();
+    EXPECT_FALSE(Clock().IsAdCoinCoolTime());
+    const UtcTime set = Clock().Now();
+    Clock().SetAdCoinCoolTime();
+    Clock().SetAdGiftCoolTime();
+    Restart(true);
+    Boot();
+
+    SetDeviceTime(set + 179s);
+    EXPECT_EQ(Clock().GetAdCoinCoolTime(), 1s);
+    Skip(1s);
+    EXPECT_FALSE(Clock().IsAdCoinCoolTime());
+    EXPECT_EQ(Clock().GetAdGiftCoolTime(), 1620s);
+}
+
+TEST_F(TimeManagerTest, TheDailyRewardAndThePlayDaysGoByTheDate) {
+    BootAt(sys_days{2026y / 1 / 1} + 23h);
+    EXPECT_TRUE(Clock().IsDailyReward()) << "never taken, though \"no value\" is a 1 January too";
+    Clock().SetDailyReward();
+    EXPECT_FALSE(Clock().IsDailyReward());
+    EXPECT_EQ(Clock().GetDayCounter(), 1);
+
+    Skip(1h);
+    EXPECT_TRUE(Clock().IsDailyReward());
+    EXPECT_EQ(Clock().GetDayCounter(), 2);
+    EXPECT_EQ(Clock().GetDayCounter(), 2);
+}
+
+TEST_F(TimeManagerTest, InterstitialsAreSpacedAndTheEleventhBringsTheOneOfferToRemoveThem) {
+    Boot();
+    EXPECT_FALSE(Clock().IsAdTime());
+    Skip(121s);
+    EXPECT_TRUE(Clock().IsAdTime());
+    Clock().SetAdTime();
+    Skip(120s);
+    EXPECT_FALSE(Clock().IsAdTime());
+
+    for (int shown = 1; shown <= 30; ++shown) {
+        AdManager::ShowInterstitialEndCall->Raise();
+        EXPECT_EQ(Clock().IsAdRemove(), shown == 11) << shown;
+        if (Clock().IsAdRemove()) Clock().SetAdRemove(true);
+    }
+}
+
+TEST_F(TimeManagerTest, TheRecordSurvivesARestartAndADamagedOneIsReplaced) {
+    BootAt(kDay + 9h);
+    EXPECT_FALSE(Clock().IsRateStage(19));
+    EXPECT_TRUE(Clock().IsRateStage(20));
+    Clock().SetRateStage(75);
+    Clock().SetNotification(false);
+    EXPECT_THAT(SecurityPlayerPrefs::GetString("TimeDataSave", ""),
+                HasSubstr(R"("m_dailyReward":"0001-01-01T00:00:00.000Z","m_hotTimeReward1":"2026-03-06T10:59:00.000")"));
+
+    Restart(true);
+    Boot();
+    EXPECT_FALSE(Clock().IsRateStage(79));
+    EXPECT_TRUE(Clock().IsRateStage(80));
+    EXPECT_FALSE(Clock().IsNotification());
+
+    SecurityPlayerPrefs::SetString("TimeDataSave", R"({"m_adRewardCoin":"2026-02-30T00:00:00Z","m_rateStage":80})");
+    SecurityPlayerPrefs::Save();
+    Restart(true);
+    Boot();
+    EXPECT_TRUE(Clock().IsRateStage(20));
+}
+
+TEST_F(TimeManagerTest, EachHotTimePaysOnceALocalDayAndANewPlayerOnlyInTheOneTheyStartIn) {
+    environment().zoneOffset = 9h;
+    const UtcTime localMidnight = kDay - 9h;
+    BootAt(localMidnight + 12h);
+
+    const struct {
+        minutes at;
+        bool hot, pays;
+    } visits[] = {{12h + 1min, true, true},   {12h + 59min, true, false}, {13h, false, false}, {20h, true, false},
+                  {34h + 59min, false, false}, {35h, true, true},          {44h, true, true},   {45h, true, false},
+                  {46h, false, false}};
+    for (const auto& visit : visits) {
+        SetDeviceTime(localMidnight + visit.at);
+        EXPECT_EQ(Clock().IsHotTime(), visit.hot) << visit.at.count();
+        EXPECT_EQ(Clock().IsHotTimeReward(), visit.pays) << visit.at.count();
+        Clock().HotTimeReward();
+    }
+}
+
+}  // namespace
+}  // namespace game
