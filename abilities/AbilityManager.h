@@ -24,7 +24,7 @@ using BoardList = std::vector<Board*>;
 /// `complete` is the burst completion of the piece that fires. It is called exactly once.
 class AbilityManager final : public Component, public SingleInstance<AbilityManager> {
 public:
-    /// A lane or a blast is on its way. Across holes it keeps no cell busy, yet the board has not settled.
+    /// A lane, a blast or a butterfly is on its way. Across holes it keeps no cell busy, yet the board has not settled.
     bool IsSweeping() const { return m_sweeps > 0; }
 
     // Lanes and rings (AbilityManager.cpp)
@@ -32,6 +32,8 @@ public:
     void Ability_LineX(Board* board, ColorType color);
     void Ability_LineY(Board* board, ColorType color);
     void Ability_Cross(Board* board, ColorType color);
+    /// Whichever of those three belongs to that kind of piece, if any.
+    void FireLine(ItemType kind, Board* board, ColorType color);
     /// Hits the cells from `board`, which may be null, to the edge. A spiral or a bonus tree stops it.
     Routine Shot_Dir(Board* board, SQR_DIR dir, float delay, bool jam);
     /// With `noWaitOne` it leaves its first cell after one frame, to run level with a lane that starts further out.
@@ -63,7 +65,7 @@ public:
     static void GetRemainCakeBoard(const CakePanel& cakeA, BoardList& boards);
     static bool IsMissionTargetBoard(const Board& board);
 
-    // Rainbows (AbilityManagerRainbow.cpp). `board` is the cell of the rainbow that fires.
+    // Rainbows (AbilityManagerRainbow.cpp, AbilityManagerRainbowPairs.cpp). `board` is the firing rainbow's cell.
 
     void Ability_Rainbow(Board* board, Action complete);
     void Ability_RainbowNormal(Board* board, Action complete);
@@ -111,9 +113,8 @@ protected:
 private:
     struct Flight;
 
-    void FireLanes(Board* board, std::span<const SQR_DIR> directions);
-    void FireLine(ItemType kind, Board* board, ColorType color);
-    Routine Co_Blast(Board* source, std::vector<BoardList> waves, float interval);
+    void FireLanes(Board* board, std::span<const SQR_DIR> directions, float delay);
+    Routine Co_Blast(Board* source, std::vector<BoardList> waves);
     Routine Co_Shake(float power);
     void Lift(Item& item);
     void ResumeMatching();
@@ -129,9 +130,11 @@ private:
     void StartRainBowEffect(Item* item);
     void EndRainBowEffect(Item* item, Action complete);
     Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, bool isJam, Action complete);
-    Routine RainBowColorBrustEffect(BoardList targets, Board* startBoard, float delay, float time);
+    Routine RainBowColorBrustEffect(std::vector<Handle<Item>> targetItems, Board* startBoard, float delay, float time);
     Routine Co_Ability_RainBowChangeItem(Board* board, ItemType type, Action complete);
     Routine RainbowChangeEffectVisit(BoardList targetBoards, Board* startBoard, ItemType type);
+    static void RainbowChangeEffectArrived(Board& targetBoard, ItemType type, bool jam);
+    BoardList CellsToChange(ColorType color, ItemType type, const Board* partner) const;
     ColorType ColorToChange(ColorType partnerColor) const;
     void ReleasePartner(Board* partner, Board* centre);
     Routine Co_Ability_RainbowRainbow(Board* board, Action complete);
@@ -151,7 +154,7 @@ private:
 
     Routine Co_Ability_CakePanel(Board* board, Action complete);
     Routine Co_Ability_JellyMon(Board* board, int range, Action complete);
-    Routine Co_Ability_Ghost(Board* board, Action complete, bool iscombine);
+    Routine Co_Ability_Ghost(Board* board, Board* partner, bool jam, Action complete);
 
     MatchManager* m_MatchMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;

@@ -79,6 +79,7 @@ public:
 
 protected:
     void Configure(const Props& props) override;
+    void OnCreate() override;
     void OnFirstFrame() override;
 
 private:

@@ -1,0 +1,98 @@
+#include "board/pieces/special/ButterFlyItem.h"
+
+#include "abilities/AbilityManager.h"
+#include "engine/input/Collider.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ButterFlyItem);
+
+namespace {
+
+constexpr int kCargoTrack = 1;
+
+std::string_view CargoClip(ItemType kind) {
+    switch (kind) {
+        case ItemType::Line_X: return "line_x";
+        case ItemType::Line_Y: return "line_y";
+        case ItemType::Line_C: return "line_c";
+        case ItemType::Bomb: return "boom";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void ButterFlyItem::Configure(const Props& props) {
+    GlowingItem::Configure(props);
+    props.Read("ImageAngle", ImageAngle);
+}
+
+void ButterFlyItem::OnCreate() {
+    GlowingItem::OnCreate();
+    Effect = &node().Child<ParticleSystem>("trail");
+    m_ownEffect = Effect->color;
+    m_impact = &node().Child("impact");
+}
+
+void ButterFlyItem::OnDisable() {
+    GlowingItem::OnDisable();
+    Animation_Stop();
+}
+
+void ButterFlyItem::Init(Board* board, ItemType type, ColorType color) {
+    GlowingItem::Init(board, type, color);
+    node().rotation = 0;
+    node().Require<Collider>().SetEnabled(true);
+    m_impact->SetActive(false);
+    Darken();
+}
+
+void ButterFlyItem::Brust(Action complete) {
+    m_AbilityMgr->Ability_Butterfly(m_Board, m_Color, ItemType::None, ColorType::None);
+    complete();
+}
+
+void ButterFlyItem::CombineBrust(ItemType combinetype, Action complete) {
+    m_Conbinetype = combinetype;
+    if (!CheckCombine(combinetype)) return complete();
+    m_AbilityMgr->Ability_ButterflyButterfly(std::move(complete));
+}
+
+void ButterFlyItem::ResetSprite() {
+    GlowingItem::ResetSprite();
+    Rest();
+}
+
+void ButterFlyItem::ReStore(float time) {
+    Darken();
+    Effect->Stop();
+    m_impact->SetActive(true);
+    GlowingItem::ReStore(time);
+}
+
+void ButterFlyItem::AnimationIdle() {
+    if (!IsFly) GlowingItem::AnimationIdle();
+}
+
+void ButterFlyItem::Animation_Fly(ItemType combine, bool bEffect) {
+    Animation_Stop();
+    IsFly = true;
+    // It outstays its flight, unseen, and must not catch presses that are meant for the piece below it.
+    node().Require<Collider>().SetEnabled(false);
+
+    Play("play", true);
+    if (const std::string_view cargo = CargoClip(combine); !cargo.empty()) Play(cargo, true, kCargoTrack);
+    if (!bEffect) return;
+    Ignite(*Light, m_ownLight);
+    Ignite(*Effect, m_ownEffect);
+}
+
+void ButterFlyItem::Animation_Stop() {
+    Rest();
+    Effect->node().SetActive(false);
+    IsFly = false;
+}
+
+}  // namespace game

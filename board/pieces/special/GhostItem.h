@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "board/pieces/special/SpecialItem.h"
+
+namespace game {
+
+/// Hit, or swapped with any piece at all, it sends out spirits that turn plain pieces into bombs.
+class GhostItem final : public SpecialItem {
+public:
+    std::vector<Node*> m_startPos;  ///< Where spirits leave it: the children of its node "exits".
+
+    void Brust(Action complete) override;
+    bool CheckCombine(ItemType /*combinetype*/) const override { return true; }
+    void CombineBrust(ItemType combinetype, Action complete) override;
+    void OnClickAnimation() override;
+
+    void PlayBrust();
+    /// Fidgets every few seconds, for as long as the piece is in play.
+    Routine Co_Idle();
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace game

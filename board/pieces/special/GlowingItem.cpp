@@ -1,0 +1,50 @@
+#include "board/pieces/special/GlowingItem.h"
+
+#include <array>
+
+#include "board/ItemManager.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/ParticleSystem.h"
+#include "match/MatchManager.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 7> kSkins{"", "_red", "_yellow", "_green", "_blue", "_purple", "_orange"};
+
+}  // namespace
+
+void GlowingItem::OnCreate() {
+    SpecialItem::OnCreate();
+    Light = &node().Child<ParticleSystem>("light");
+    m_ownLight = Light->color;
+}
+
+void GlowingItem::SetColor(ColorType color) {
+    m_Color = m_MatchMgr->IsSpecialItemEx ? ColorType::None : color;
+    SetSprite(m_Color == ColorType::None ? 0 : static_cast<int>(m_Color) - 1);
+    Ignite(*Light, m_ownLight);
+}
+
+void GlowingItem::SetSprite(int index) {
+    const bool colored = m_Color != ColorType::None && index >= 0 && index < MatchDefine::MaxColor;
+    const std::string_view skin = kSkins[colored ? index + 1 : 0];
+    if (m_animation->Skin() != skin) m_animation->SetSkin(skin);
+    AnimationIdle();
+}
+
+void GlowingItem::AnimationIdle() {
+    Play("idle", false);
+}
+
+void GlowingItem::Darken() {
+    Light->node().SetActive(false);
+}
+
+void GlowingItem::Ignite(ParticleSystem& system, Color own) const {
+    system.color = m_Color == ColorType::None ? own : ItemManager::GetColor(m_Color).WithAlpha(own.a);
+    system.node().SetActive(true);
+    system.Play();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/pieces/special/GlowingItem.h"
+
+namespace game {
+
+/// A piece that clears its row, its column or its diagonals, as its kind says. It is done as soon as it has fired; the
+/// lanes run on without it.
+class LineItem : public GlowingItem {
+public:
+    void Brust(Action complete) override;
+    bool CheckCombine(ItemType combinetype) const override;
+    void CombineBrust(ItemType combinetype, Action complete) override;
+    void MissionApply() override;
+};
+
+class LineXItem final : public LineItem {};
+class LineYItem final : public LineItem {};
+class LineCItem final : public LineItem {};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "board/pieces/Item.h"
+
+namespace engine {
+struct TrackEntry;
+}
+
+namespace game {
+
+/// Base of the pieces that set off an ability and are drawn by a skeleton, the child "body". What a piece does plays
+/// on the low tracks, while the clip "breathe" always runs on a higher one.
+class SpecialItem : public Item {
+public:
+    SkeletonAnimation* m_animation = nullptr;
+
+    void Init(Board* board, ItemType type, ColorType color) override;
+    Item* CreateShadow() override;
+    void SyncShadow(Item* target) override;
+
+protected:
+    /// The goal that a combination with that partner counts for.
+    struct PairGoal {
+        ItemType partner;
+        MissionKind goal;
+    };
+
+    void OnCreate() override;
+    /// On a shadow: puts out whatever shines.
+    virtual void Darken() {}
+
+    /// Clips are drawn to be played at twice their speed.
+    TrackEntry& Play(std::string_view clip, bool loop, int track = 0);
+    /// Ends what is playing and returns the body to its set-up pose.
+    void Rest();
+    /// Credits the piece's own goal and that of its combination, if it has not been credited yet.
+    void Credit(MissionKind own, std::initializer_list<PairGoal> pairs);
+};
+
+}  // namespace game
