@@ -4,10 +4,12 @@
 #include "core/tables/TableDataManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "screens/UI_Main.h"
 #include "screens/windows/WindowManager.h"
 #include "services/games/GamesServiceManager.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -41,6 +43,22 @@ TEST_F(StartUpTest, TheFirstRunWaitsForTheAgreementAndOpensStageOneAndTheNextOpe
     Wait(10);
     EXPECT_EQ(Manager().GetGameState(), GAMESTATE::WorldMap);
     for (const UI_Base* root : Manager().m_uiRootInfo) EXPECT_EQ(root->node().IsActive(), root == Manager().m_CrruntUI);
+}
+
+TEST(BrokenStartUpTest, WithoutItsAgreementWindowTheGameSaysSoAndQuitsUnaccepted) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    fs::copy(Resources::Locate(), folder.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(folder / "ui/agreement_window.json");
+    Resources resources(folder.Path());
+    ScriptedEnvironment environment;
+    test::CapturedLog log;
+
+    Game game({.resources = resources, .environment = environment, .looks = false, .isolated = true});
+    for (int frame = 0; frame < 10 * Time::kFramesPerSecond; ++frame) game.engine().Step();
+    EXPECT_TRUE(game.engine().IsQuitRequested());
+    EXPECT_THAT(log.Take(), testing::HasSubstr("ui/agreement_window"));
+    EXPECT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::Main);
 }
 
 TEST_F(StartUpTest, OfflineItSignsNobodyInAndStillEnds) {
