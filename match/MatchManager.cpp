@@ -161,13 +161,13 @@ void MatchManager::StartGame(Stage record) {
 
 void MatchManager::EndGame() {
     AbandonStage();
-    if (TutorialManager::Instance()->isTutorial) TutorialManager::Instance()->Tutorial_End();
     m_gameField->SetActive(false);
     m_gameMgr->SetGameState(GAMESTATE::WorldMap);
 }
 
 /// Ends all that the stage has started, wherever it has got to, and takes back all that it has put on show.
 void MatchManager::AbandonStage() {
+    TutorialManager::Instance()->Abandon();
     node().CancelWork();
     m_uiThree->node().CancelWork();
     ObjectPool::Instance()->node().CancelWork();

@@ -33,7 +33,8 @@ bool TutorialManager::Tutorial_Start(int stage, int start_page, int end_page) {
     Abandon();
     SetItemCoverData(stage);
     for (TutorialInfo* page : List_TutoInfo) {
-        if (page->m_Stage == stage && page->m_Page >= start_page && page->m_Page <= end_page) List_CurrentInfo.push_back(page);
+        if (page->m_Stage == stage && page->m_Page >= start_page && page->m_Page <= end_page)
+            List_CurrentInfo.push_back(page);
     }
     if (List_CurrentInfo.empty()) {
         SetitemCoverEffect(stage);
@@ -59,9 +60,12 @@ void TutorialManager::OnClick_Next() {
     for (const Board* cell : TouchCells()) {
         if (CurrentInfo->m_DisableSkipBtn && cell->m_item) pieces.push_back(cell->m_item);
     }
-    if (pieces.empty()) Tutorial_End();
-    else if (pieces.size() == 1) MatchManager::Instance()->ClickItem(pieces[0]);
-    else MatchManager::Instance()->Switching(pieces[0], pieces[1]);
+    if (pieces.empty())
+        Tutorial_End();
+    else if (pieces.size() == 1)
+        MatchManager::Instance()->ClickItem(pieces[0]);
+    else
+        MatchManager::Instance()->Switching(pieces[0], pieces[1]);
     SoundManager::Instance()->PlayEffect("play_click");
 }
 
@@ -96,7 +100,8 @@ void TutorialManager::ApplyTouches(std::ptrdiff_t made) {
 }
 
 TutorialInfo* TutorialManager::GetTutorialInfo(int stage, int page) const {
-    const auto found = std::ranges::find_if(List_TutoInfo, [=](const TutorialInfo* info) { return info->m_Stage == stage && info->m_Page == page; });
+    const auto found = std::ranges::find_if(
+        List_TutoInfo, [=](const TutorialInfo* info) { return info->m_Stage == stage && info->m_Page == page; });
     return found == List_TutoInfo.end() ? nullptr : *found;
 }
 
@@ -134,7 +139,7 @@ void TutorialManager::Tutorial_Init(bool pageinit) {
     const int stage = CurrentInfo ? CurrentInfo->m_Stage : -1;
     if (!pageinit) {
         ForgetRun();
-        if (!*GravityDisplayer::UseDefaultGravity) MatchManager::Instance()->ShowGravity();
+        if (!GravityDisplayer::UseDefaultGravity()) MatchManager::Instance()->ShowGravity();
         if (stage == kFirstStage) MissionManager::Instance()->MoveLimitInit(false);
     }
     if (!std::exchange(isDirty, false)) return;
@@ -157,9 +162,14 @@ Routine TutorialManager::Co_Tutorial_End() {
     Tutorial_Init(true);
 
     const MatchManager& match = *MatchManager::Instance();
-    co_await Until([&] { return match.m_StepType == StepType::Wait || match.m_StepType == StepType::Clear || match.m_StepType == StepType::Fail; });
-    if (match.m_StepType == StepType::Wait) Tutorial_Set();
-    else Tutorial_Init(false);
+    co_await Until([&] {
+        return match.m_StepType == StepType::Wait || match.m_StepType == StepType::Clear ||
+               match.m_StepType == StepType::Fail;
+    });
+    if (match.m_StepType == StepType::Wait)
+        Tutorial_Set();
+    else
+        Tutorial_Init(false);
 }
 
 }  // namespace game

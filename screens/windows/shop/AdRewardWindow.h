@@ -17,6 +17,7 @@ public:
     /// `recvCall`, which may be empty, hears the two counts that were granted.
     void SetItem(std::string_view titleText, std::string_view infoText, ItemType slotType1, ItemType slotType2,
                  int count1, int count2, std::function<void(int, int)> recvCall);
+    void SetAdItem(ItemType slotType3, int count3);
 };
 
 }  // namespace game
