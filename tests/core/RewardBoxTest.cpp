@@ -1,0 +1,49 @@
+#include "core/RewardBox.h"
+
+#include "core/tables/TableDataManager.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class RewardBoxTest : public GameTest {
+protected:
+    void PlayWithLuck(int stage) {
+        Boot();
+        RewardBox& box = *engine().SceneRoot().GetInChildren<RewardBox>();
+        box.Percentage = 100;
+        box.m_StartDelayTiemMin = box.m_StartDelayTiemMax = 2;
+        Play("R R : R; : : : :", stage);
+        Wait(10);
+    }
+};
+
+TEST_F(RewardBoxTest, NeverComesBeforeItsFirstStage) {
+    PlayWithLuck(22);
+    EXPECT_THAT(PressableButtons(), Not(Contains("reward_box")));
+}
+
+TEST_F(RewardBoxTest, ComesOnceAndPaysAFewCoinsEvenFromARowThatNamesNoBooster) {
+    Boot();
+    TableDataManager::Instance()->m_FreeBoxlist = {{.type = 1, .kind = "tool_99999999999", .reward = 1, .rate1 = 1}};
+    PlayWithLuck(23);
+    const GameAsset before = Saved().gameAsset;
+    Press("reward_box");
+    Settle();
+    ASSERT_THAT(OpenWindowNames(), ElementsAre("ad_reward_window"));
+    for (int press = 0; press < 4 && !OpenWindowNames().empty(); ++press) {
+        Wait(3);
+        Back();
+    }
+    Wait(40);
+    EXPECT_THAT(Saved().gameAsset.MyGold - before.MyGold, testing::AllOf(testing::Ge(1), testing::Le(5)));
+    EXPECT_EQ(Saved().gameAsset.MyItemCnt, before.MyItemCnt);
+    EXPECT_THAT(PressableButtons(), Not(Contains("reward_box")));
+}
+
+}  // namespace
+}  // namespace game

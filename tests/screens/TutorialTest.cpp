@@ -1,0 +1,90 @@
+#include "screens/tutorial/TutorialManager.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class TutorialTest : public GameTest {
+protected:
+    static constexpr int kStage = 999;
+
+    TutorialTest() { Boot(); }
+
+    static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+
+    static TutorialInfo& AddPage(bool asksForSwap = false) {
+        auto& page = Tutorial().node().AddChild("page").Add<TutorialInfo>();
+        page.m_Stage = kStage;
+        page.m_TextTableIndex = 25;
+        page.m_TalkBox_Hight = 400;
+        if (asksForSwap) page.List_MaskBoard = {{true, {3, 0}}, {true, {2, 0}}};
+        return *Tutorial().List_TutoInfo.emplace_back(&page);
+    }
+
+    void Begin() {
+        MatchManager::SubstituteStage(kStage, ParseSketch("R R : R; : : : :; Y Y : Y"));
+        StartStage(kStage, true);
+    }
+};
+
+TEST_F(TutorialTest, AHandsOnPageAcceptsOnlyItsOwnSwapAndSeedsTheRefill) {
+    TutorialInfo& page = AddPage(true);
+    page.m_DisableSkipBtn = page.m_DisableNextBtn = true;
+    page.List_Seed = {ColorType::YELLOW, ColorType::YELLOW, ColorType::RED};
+    const TutorialInfo& last = AddPage();
+    Begin();
+    EXPECT_THAT(PressableButtons(), IsEmpty());
+
+    Move(2, 0, 3, 0);
+    Move(3, 2, 2, 2);
+    EXPECT_EQ(MovesLeft(), 20);
+    Move(3, 0, 2, 0);
+    EXPECT_EQ(MovesLeft(), 19);
+    EXPECT_THAT((std::array{Piece(0, 0), Piece(1, 0), Piece(2, 0)}), UnorderedElementsAre("Y", "Y", "R"));
+    EXPECT_EQ(Tutorial().CurrentInfo, &last);
+    EXPECT_THAT(PressableButtons(), ElementsAre("tutorial_next"));
+}
+
+TEST_F(TutorialTest, TwoQuickTapsSkipNoPageAndNextCanMakeTheMove) {
+    AddPage();
+    TutorialInfo& second = AddPage(true);
+    second.m_DisableSkipBtn = true;
+    AddPage();
+    Begin();
+    Press("tutorial_next");
+    Press("tutorial_next");
+    Wait(1);
+    EXPECT_EQ(Tutorial().CurrentInfo, &second);
+
+    Press("tutorial_next");
+    Settle();
+    EXPECT_EQ(MovesLeft(), 19);
+}
+
+TEST_F(TutorialTest, SkippingEndsTheRunButKeepsTheBoosterUnlocked) {
+    Tutorial().TutorialItemUnlockStage = {0, kStage, 0};
+    AddPage();
+    AddPage();
+    Begin();
+    Back();
+    EXPECT_FALSE(Tutorial().isTutorial);
+    EXPECT_THAT(GameData::LoadData()->gameAsset.CashItemCover, ElementsAre(true, false, true));
+}
+
+TEST_F(TutorialTest, NothingOfARunTurnsUpInTheNextStage) {
+    AddPage().List_Seed = {ColorType::RED};
+    AddPage();
+    Begin();
+    Press("tutorial_next");
+    StartStage(ParseSketch("R R : R; : : : :"));
+    Wait(1);
+    EXPECT_FALSE(Tutorial().isTutorial || *Board::IsTutorialSeed);
+    EXPECT_THAT(PressableButtons(), testing::Contains("Pause"));
+}
+
+}  // namespace
+}  // namespace game
