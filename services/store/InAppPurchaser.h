@@ -59,7 +59,7 @@ private:
     void GetProduct(std::string_view productId);
     static void SetAdFree();
     Routine co_PopNoti();
-    static Routine Co_Announce(ShopList row);
+    static void Announce(const ShopList& row);
 
     TransactionList transactionIdOrderList;
     bool isConnecting = false;
