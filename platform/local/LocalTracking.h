@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/Analytics.h"
+#include "platform/Attribution.h"
+#include "platform/local/Switchboard.h"
+
+namespace platform {
+
+/// Analytics and attribution as JSON lines in one file. A file that is full replaces the one before it, "NAME.old".
+class LocalTracking final : public Analytics, public Attribution {
+public:
+    static constexpr std::uintmax_t kFullFileBytes = 256 * 1024;
+
+    /// With each line, also when there is no file.
+    engine::Event<const nlohmann::ordered_json&> recorded;
+
+    LocalTracking(Switchboard& switchboard, std::filesystem::path file) : m_switchboard(switchboard), m_file(std::move(file)) {}
+
+    void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
+    void SetConsent(const std::map<ConsentType, ConsentStatus>& consent) override;
+
+    void StartTracking() override;
+    void Track(StandardEvent event, const Attributes& attributes, const Attributes& customAttributes) override;
+    /// The token itself is not written.
+    void RegisterPushToken(std::string_view token) override;
+
+private:
+    void Record(std::string_view service, std::string_view event, const Attributes& details);
+    void Append(const std::string& line) const;
+
+    Switchboard& m_switchboard;
+    std::filesystem::path m_file;
+};
+
+}  // namespace platform
