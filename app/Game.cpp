@@ -14,12 +14,14 @@ std::filesystem::path PreferencesFile(const std::filesystem::path& dataFolder) {
 
 Game::Game(const GameConfig& config)
     : m_preferences(PreferencesFile(config.dataFolder)),
+      m_services({config.dataFolder, "Crumbfall", CRUMBFALL_VERSION, !config.isolated}, m_listing),
       m_engine({config.resources, m_preferences, config.environment, config.audio, config.seed, config.screenSize,
                 config.looks}) {
     config.environment.language = config.systemLanguage;
     if (config.isolated) {
         Settings::Current().markers.root = config.dataFolder.empty() ? "" : config.dataFolder / "markers";
     }
+    m_services.Start();
     m_engine.LoadScene("Splash");
 }
 

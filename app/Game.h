@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameListing.h"
 #include "engine/scene/Engine.h"
+#include "platform/local/LocalServices.h"
 #include "engine/storage/Preferences.h"
 
 namespace game {
@@ -29,12 +31,15 @@ public:
     explicit Game(const GameConfig& config);
 
     engine::Engine& engine() { return m_engine; }
+    platform::LocalServices& services() { return m_services; }
 
     /// Opens the stage editor in place of whatever scene would come next.
     void OpenEditor(int stage, int set);
 
 private:
     engine::Preferences m_preferences;
+    GameListing m_listing;
+    platform::LocalServices m_services;
     engine::Engine m_engine;
 };
 

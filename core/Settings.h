@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -30,6 +32,24 @@ struct Settings {
         std::string stage;
         std::string adTest;
     } markers;
+
+    /// The publisher's account with the ad network. A slot whose identifier is empty stays empty.
+    struct Ads {
+        std::string appId;
+        std::string topBanner;
+        std::string bottomBanner;
+        std::string interstitial;
+        std::string rewarded;
+        std::string partnerConsentText;
+        std::string attributionPartner;  ///< The attribution service's name for the network.
+        bool consentRequired = false;    ///< The local services show their consent form.
+    } ads;
+
+    /// The identifiers that the games service has issued.
+    struct GamesService {
+        std::array<std::vector<std::string>, 4> achievements;  ///< By type, then in the order of their table.
+        std::array<std::string, 3> leaderboards;
+    } gamesService;
 
     /// The switches of the main scene.
     struct Scene {

@@ -23,7 +23,10 @@ class GamesService {
 public:
     virtual ~GamesService() = default;
 
-    /// Comes before all else.
+    /// Its own, in every language.
+    virtual std::string Name() const = 0;
+
+    /// Comes before any request.
     virtual void Activate(bool debugLog) = 0;
     virtual bool IsSignedIn() const = 0;
     virtual void SignIn(std::function<void(SignInStatus)> done) = 0;

@@ -31,6 +31,11 @@ std::vector<const AudioClip*> Audio::Clips() const {
     return clips;
 }
 
+void Audio::SetVolume(float volume) {
+    m_volume = Clamp01(volume);
+    if (AudioDevice* device = Engine::Current().audio()) device->SetVolume(m_volume);
+}
+
 void Audio::Reset(int bufferSamples) {
     if (AudioDevice* device = Engine::Current().audio()) device->Reset(bufferSamples);
 }

@@ -24,6 +24,10 @@ public:
     /// All of them, sorted by name.
     std::vector<const AudioClip*> Clips() const;
 
+    /// Of everything that is heard, from 0 to 1.
+    float Volume() const { return m_volume; }
+    void SetVolume(float volume);
+
     /// Has the device, if there is one, open its output afresh. Whatever was playing goes on.
     void Reset(int bufferSamples);
 
@@ -35,6 +39,7 @@ public:
 
 private:
     std::map<std::string, AudioClip, std::less<>> m_clips;
+    float m_volume = 1;
 };
 
 }  // namespace engine

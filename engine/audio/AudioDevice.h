@@ -25,6 +25,8 @@ public:
     virtual VoiceId Play(const AudioClip& clip, VoiceSettings settings, float fromSeconds) = 0;
     virtual void Change(VoiceId voice, VoiceSettings settings) = 0;
     virtual void Stop(VoiceId voice) = 0;
+    /// Scales all voices.
+    virtual void SetVolume(float volume) = 0;
 
     /// Opens the output afresh, as after a change of loudspeakers, with a buffer of this many samples. Voices go on.
     virtual void Reset(int bufferSamples) = 0;

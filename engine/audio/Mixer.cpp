@@ -108,7 +108,11 @@ void Mixer::Mix(std::span<Vec2> frames) {
     std::ranges::fill(frames, Vec2(0));
     for (Voice& voice : m_voices) voice.AddTo(frames);
     m_voices.remove_if([](const Voice& voice) { return voice.IsOver(); });
-    for (Vec2& frame : frames) frame = {Limit(frame.x), Limit(frame.y)};
+    const float wanted = m_wantedVolume;
+    for (Vec2& frame : frames) {
+        m_volume = std::clamp(wanted, m_volume - kGainSlew, m_volume + kGainSlew);
+        frame = Vec2(Limit(frame.x), Limit(frame.y)) * m_volume;
+    }
 }
 
 void Mixer::Post(Order order) {

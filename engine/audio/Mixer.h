@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,7 @@ public:
     VoiceId Play(const AudioClip& clip, VoiceSettings settings, float fromSeconds) override;
     void Change(VoiceId voice, VoiceSettings settings) override;
     void Stop(VoiceId voice) override;
+    void SetVolume(float volume) override { m_wantedVolume = volume; }
     void Reset(int) override {}
 
     /// Overwrites `frames` with the next left and right samples, each within -1 to 1.
@@ -46,8 +48,10 @@ private:
     VoiceId m_lastVoice = 0;
 
     std::mutex m_mutex;
-    std::vector<Order> m_posted;  ///< All that the two threads share.
+    std::vector<Order> m_posted;  ///< With the next, all that the two threads share.
+    std::atomic<float> m_wantedVolume = 1;
 
+    float m_volume = 1;
     std::vector<Order> m_taken;
     std::list<Voice> m_voices;
 };

@@ -33,6 +33,8 @@ public:
     /// During this frame.
     bool WasPressed(Key key) const { return m_pressed[Index(key)]; }
     bool WasReleased(Key key) const { return m_released[Index(key)]; }
+    /// Hides this frame's press from whoever asks later.
+    void Consume(Key key) { m_pressed.reset(Index(key)); }
     float Wheel() const { return m_wheel; }
     const std::string& TypedText() const { return m_typed; }
 

@@ -70,7 +70,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    if (m_file.empty() || !m_changed) return true;
+    if (m_file.empty() || !m_changed || m_holdingBack) return true;
 
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : m_values) {
@@ -83,6 +83,18 @@ bool Preferences::Save() {
     }
     m_changed = false;
     return true;
+}
+
+bool Preferences::SaveTogether(const std::function<void()>& changes) {
+    const bool nested = std::exchange(m_holdingBack, true);
+    try {
+        changes();
+    } catch (...) {
+        m_holdingBack = nested;
+        throw;
+    }
+    m_holdingBack = nested;
+    return Save();
 }
 
 void Preferences::Load() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
 
     /// False, and logged, when the disk is full or read-only. The values then stay in memory for the next attempt.
     bool Save();
+    /// Runs `changes`, holding back every `Save` that they ask for, and then saves once: the file gets all of them or none.
+    bool SaveTogether(const std::function<void()>& changes);
 
 private:
     using Value = std::variant<int, std::string>;
@@ -46,6 +49,7 @@ private:
     std::filesystem::path m_file;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_changed = false;
+    bool m_holdingBack = false;
 };
 
 }  // namespace engine

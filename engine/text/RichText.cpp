@@ -88,7 +88,7 @@ private:
         }
         const std::string_view name = tag.substr(0, equals);
         const auto look = LookOf(name, value);
-        if (look) m_open.push_back({name, *look});
+        if (look) m_open.push_back({name.substr(0, name.find(' ')), *look});
         return look.has_value();
     }
 
@@ -100,9 +100,9 @@ private:
             if (const auto color = ParseColor(value)) return {{.color = color}};
         } else if (name == "size") {
             if (const auto scale = ParseScale(value, m_size)) return {{.scale = *scale}};
-        } else if (name == "link") {
+        } else if (name == "link" || name == "a href") {
             m_text.links.emplace_back(value);
-            return {{.link = static_cast<int>(m_text.links.size()) - 1}};
+            return {{.underlined = name != "link", .link = static_cast<int>(m_text.links.size()) - 1}};
         }
         return std::nullopt;
     }
@@ -119,7 +119,7 @@ private:
         for (const auto& [name, look] : m_open) {
             if (name == "color") present.color = look.color;
             if (name == "size") present.scale = look.scale;
-            if (name == "link") present.link = look.link;
+            if (look.link != RichText::kNoLink) present.link = look.link;
             present.bold |= look.bold;
             present.struck |= look.struck;
             present.underlined |= look.underlined;

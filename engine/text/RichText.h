@@ -10,8 +10,8 @@
 namespace engine {
 
 /// A text with its markup taken out and turned into a look for each character. The tags, which nest, are
-/// `<color=yellow>` (or `#RRGGBB`, `#RRGGBBAA`), `<size=40>` (or `150%`, `+4`), `<b>`, `<s>`, `<u>` and `<link=id>`.
-/// Anything else in angle brackets is ordinary text.
+/// `<color=yellow>` (or `#RRGGBB`, `#RRGGBBAA`), `<size=40>` (or `150%`, `+4`), `<b>`, `<s>`, `<u>`, `<link=id>` and
+/// `<a href=address>`, an underlined link. Anything else in angle brackets is ordinary text.
 struct RichText {
     static constexpr int kNoLink = -1;
 
