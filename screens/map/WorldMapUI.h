@@ -8,6 +8,7 @@ namespace game {
 class WorldMapUI final : public Component, public SingleInstance<WorldMapUI> {
 public:
     void UpdateAssets();
+    void UpdateAdRemoveBtn();
     /// Counts the coin display up by an amount that has just been added.
     void GoldSetting(int rewardmoney);
 };

@@ -8,6 +8,7 @@
 #include "abilities/AbilityManager.h"
 #include "board/pieces/objective/JellyMon.h"
 #include "core/GameManager.h"
+#include "core/Loading.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "platform/local/screens/Overlay.h"
+#include "platform/local/screens/Sheet.h"
 #include "screens/windows/WindowManager.h"
 #include "tools/playtest/Sketch.h"
 
@@ -91,11 +94,15 @@ bool IsBoardWaiting() {
     const MatchManager& match = *MatchManager::Instance();
     return match.m_MatchState == MatchState::Playing && match.m_Step && match.m_StepType == StepType::Wait &&
            !match.isSwitching && !match.SpecialEffect && !AbilityManager::Instance()->IsSweeping() &&
-           match.CreateCnt == 0 && !*JellyMon::JellyMon_Fly && MissionManager::Instance()->m_MoveAddtype == MissionManager::MoveAddType::None &&
+           match.CreateCnt == 0 && !*JellyMon::JellyMon_Fly &&
+           MissionManager::Instance()->m_MoveAddtype == MissionManager::MoveAddType::None &&
            std::ranges::all_of(match.m_ListBoard, &Board::IsSettled);
 }
 
 bool IsWaitingForPlayer() {
+    const std::vector<platform::Sheet*> sheets = platform::Overlay::Instance()->OpenSheets();
+    if (!sheets.empty()) return sheets.back()->IsAtRest();
+    if (Loading::Instance() && Loading::Instance()->IsShown()) return false;
     const GameManager* manager = GameManager::Instance();
     if (!manager) return Engine::Current().SceneName() == "EditorMode";
     const std::vector<BaseWindow*> windows = WindowManager::Instance()->OpenWindows();
@@ -110,6 +117,8 @@ std::vector<std::string> OpenWindowNames() {
     if (const WindowManager* manager = WindowManager::Instance()) {
         for (const BaseWindow* window : manager->OpenWindows()) names.push_back(window->node().name);
     }
+    for (const platform::Sheet* sheet : platform::Overlay::Instance()->OpenSheets())
+        names.push_back(sheet->node().name);
     return names;
 }
 

@@ -22,6 +22,7 @@ struct FakeDevice final : AudioDevice {
     }
     void Change(VoiceId voice, VoiceSettings settings) override { voices.at(voice) = settings; }
     void Stop(VoiceId voice) override { voices.erase(voice); }
+    void SetVolume(float) override {}
     void Reset(int) override {}
 
     std::map<VoiceId, VoiceSettings> voices;
