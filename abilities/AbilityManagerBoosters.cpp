@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr float kBoltTime = 0.4f;
-constexpr float kBoltRange = 0.8f;
+constexpr float kThunderRange = 0.8f;
 constexpr float kThunderJamDelay = 0.1f;
 
 }  // namespace
@@ -51,7 +51,7 @@ Routine AbilityManager::ColorThunder(Board* board, ColorType color) {
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         if (!ShowsColor(*cell, color)) continue;
         HitTarget(*cell);
-        m_EffectMgr->GetRainbowConvertEffect()->SetInfo(board->node(), cell->node(), kBoltTime, kBoltRange,
+        m_EffectMgr->GetRainbowConvertEffect()->SetInfo(board->node(), cell->node(), kBoltTime, kThunderRange,
                                                         EffectOptions::Play_WorldModule, [] {});
         if (board->IsJamBoard) cell->JamPanelCreate(kThunderJamDelay);
     }

@@ -14,14 +14,14 @@
 namespace game {
 namespace {
 
-constexpr float kChargeTime = 0.4f;
+constexpr float kPairChargeTime = 0.4f;
 constexpr int kHopsPerChain = 10;
 constexpr int kMostChains = 5;
 constexpr float kHopTime = 0.4f;
 constexpr float kHopRange = 0.4f;
 constexpr float kSuspenseTime = 0.7f;
 constexpr float kBurstSpacing = 0.05f;
-constexpr float kShrinkTime = 0.3f;
+constexpr float kPairShrinkTime = 0.3f;
 
 constexpr float kPairScale = 3;
 constexpr float kPairGrowTime = 1;
@@ -55,7 +55,7 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type
     m_MatchMgr->SpecialEffect = true;
     SoundManager::Instance()->PlayEffect("line_ready");
     StartRainBowEffect(board->m_item);
-    co_await Seconds(kChargeTime);
+    co_await Seconds(kPairChargeTime);
 
     BoardList targets = CellsToChange(ColorToChange(partner.color), type, partner.cell);
     ShuffleList(targets);
@@ -76,7 +76,7 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type
     }
     EndRainBowEffect(board->m_item, release);
     for (std::size_t i = 0; i < targets.size(); ++i) HitTarget(*targets[i], kBurstSpacing * static_cast<float>(i + 1));
-    co_await Seconds(kShrinkTime);
+    co_await Seconds(kPairShrinkTime);
 
     CallOnce(complete);
     m_MatchMgr->SpecialEffect = false;

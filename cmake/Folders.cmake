@@ -1,5 +1,7 @@
 # A folder of code is a target, and a new source file needs no mention here.
 
+option(CRUMBFALL_UNITY "Compile the sources of each directory together, for a quick build from scratch" OFF)
+
 set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 
@@ -24,6 +26,16 @@ add_precompiled_headers(game_headers)
 add_precompiled_headers(engine_headers)
 target_compile_options(engine_headers PRIVATE ${CRUMBFALL_ENGINE_FLAGS})
 
+# The sources of one directory become one translation unit, so their file-local names must differ.
+function(compile_by_directory target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        cmake_path(GET source PARENT_PATH directory)
+        string(MAKE_C_IDENTIFIER ${directory} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # add_folder(<target> STATIC|OBJECT <folder> [EXCEPT <sub-folder>...] [HEADERS <precompiled headers>])
 # makes a library of every source under the folder but main.cpp.
 function(add_folder target kind folder)
@@ -41,14 +53,13 @@ function(add_folder target kind folder)
     endif()
     add_library(${target} ${kind} ${sources})
     use_precompiled_headers(${target} ${arg_HEADERS})
+    if(CRUMBFALL_UNITY)
+        compile_by_directory(${target} ${sources})
+    endif()
 endfunction()
 
 # add_program(<target> <main source> <library>...)
 function(add_program target main)
-    file(GLOB main CONFIGURE_DEPENDS ${main})
-    if(NOT main)
-        return()
-    endif()
     add_executable(${target} ${main})
     target_compile_definitions(${target} PRIVATE CRUMBFALL_VERSION="${PROJECT_VERSION}")
     target_link_libraries(${target} PRIVATE ${ARGN})

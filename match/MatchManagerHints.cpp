@@ -8,7 +8,7 @@ namespace {
 constexpr float kBeat = 0.7f;
 constexpr float kPulseScale = 1.2f;
 constexpr float kNudge = 0.1f;
-constexpr float kLift = 0.11f;
+constexpr float kHintLift = 0.11f;
 constexpr float kLiftOverPartner = 0.01f;
 /// Behind the pieces and in front of the panels that lie under them.
 constexpr float kMarkDepth = 0.1f;
@@ -27,7 +27,7 @@ void Rest(Item& item) {
 
 void Pulse(Item& item) {
     Rest(item);
-    item.node().position.z -= kLift;
+    item.node().position.z -= kHintLift;
     tween::Scale(item.node(), kPulseScale, kBeat).SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 

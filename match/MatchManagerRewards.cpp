@@ -15,7 +15,7 @@ constexpr std::array kAdRewards{ItemType::Line_X, ItemType::Line_Y, ItemType::Li
                                 ItemType::Rainbow};
 
 // A reward leaps from the middle of the screen to its cell.
-constexpr Vec3 kLift{0, 0, -1};
+constexpr Vec3 kRewardLift{0, 0, -1};
 constexpr float kLeapTime = 0.8f;
 constexpr float kLeapHeight = 2;
 constexpr float kScaleAtPeak = 2;
@@ -26,7 +26,7 @@ void AddSwell(const Sequence& leap, Node& node, float peak) {
     leap.Insert(kLeapTime / 2, tween::Scale(node, 1.f, kLeapTime / 2).SetEase(Ease::InCubic));
 }
 
-bool HoldsPlainPiece(const Board& cell) {
+bool OffersPlainPiece(const Board& cell) {
     return cell.m_item && cell.m_item->m_ItemType == ItemType::Normal;
 }
 
@@ -56,13 +56,13 @@ void MatchManager::ComboText() {
 }
 
 Board* MatchManager::GetNormalItemBoard() const {
-    const BoardList cells = OpenCells(HoldsPlainPiece);
+    const BoardList cells = OpenCells(OffersPlainPiece);
     return cells.empty() ? nullptr : Random::Rules().Pick(cells);
 }
 
 BoardList MatchManager::GetNormalItemBoards(int cnt) const {
     BoardList candidates =
-        OpenCells([](const Board& cell) { return HoldsPlainPiece(cell) && !cell.IsDropAnim && !cell.IsItemBrusting; });
+        OpenCells([](const Board& cell) { return OffersPlainPiece(cell) && !cell.IsDropAnim && !cell.IsItemBrusting; });
     BoardList drawn;
     while (std::ssize(drawn) < cnt && !candidates.empty()) {
         drawn.push_back(Random::Rules().Pick(candidates));
@@ -101,9 +101,9 @@ Routine MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorTyp
     board->IsDropAnim = true;
 
     const Handle<Item> flyer = board->CreateItem(type, color);
-    flyer->node().SetWorldPosition(kLift);
+    flyer->node().SetWorldPosition(kRewardLift);
     const Handle<Item> shadow = flyer->CreateShadow();
-    const Vec3 landing = board->GetBoardPos() + kLift;
+    const Vec3 landing = board->GetBoardPos() + kRewardLift;
 
     const Sequence leap(node());
     AddSwell(leap, flyer->node(), kScaleAtPeak);

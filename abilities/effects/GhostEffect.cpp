@@ -8,11 +8,11 @@ REGISTER_COMPONENT(GhostEffect);
 
 namespace {
 
-constexpr Vec3 kInFront{0, 0, -1};
+constexpr Vec3 kSpiritLift{0, 0, -1};
 constexpr float kFlightTime = 0.5f;
 
 Vec3 Departure(const GhostItem& ghost) {
-    if (ghost.m_startPos.empty()) return ghost.node().WorldPosition() + kInFront;
+    if (ghost.m_startPos.empty()) return ghost.node().WorldPosition() + kSpiritLift;
     return Random::Looks().Pick(ghost.m_startPos)->WorldPosition();
 }
 
@@ -20,7 +20,7 @@ Vec3 Departure(const GhostItem& ghost) {
 
 void GhostEffect::SetInfo(const GhostItem& start, const Node& end, float /*dis*/, float time) {
     const Vec3 from = Departure(start);
-    const Vec3 way = end.WorldPosition() + kInFront - from;
+    const Vec3 way = end.WorldPosition() + kSpiritLift - from;
     const Vec3 side(DirectionOf(AngleOf(Vec2(way)) + (Random::Looks().CoinFlip() ? 90.f : -90.f)), 0);
 
     node().SetWorldPosition(from);

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(ItemEffect);
 
 namespace {
 
-constexpr Vec3 kInFront{0, 0, -1};
+constexpr Vec3 kSparkleLift{0, 0, -1};
 constexpr float kLifetime = 1.5f;
 
 }  // namespace
@@ -20,7 +20,7 @@ void ItemEffect::OnCreate() {
 }
 
 void ItemEffect::Play(Vec3 pos, ItemEffectType effect, ColorType color, float scale) {
-    Reset(pos + kInFront);
+    Reset(pos + kSparkleLift);
     node().scale = Vec2(scale);
     const Color tint = color == ColorType::None ? kWhite : ItemManager::GetColor(color);
     for (std::size_t bit = 0; bit < m_parts.size(); ++bit) {

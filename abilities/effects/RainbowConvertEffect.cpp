@@ -12,7 +12,7 @@ namespace {
 constexpr Vec3 kRootOffset{0, 0, -0.15f};
 constexpr Vec3 kSparkOffset{0, 0, -0.5f};
 constexpr Vec3 kLineOffset{0, 0, -1};
-constexpr float kLingerTime = 0.3f;
+constexpr float kBoltLingerTime = 0.3f;
 constexpr float kShortestLine = 0.00001f;
 
 }  // namespace
@@ -52,7 +52,7 @@ void RainbowConvertEffect::SetInfo(Node& start, Node& end, float time, float ran
     Frame = StartFrame;
 
     node().SetWorldPosition(StartPosition + kRootOffset);
-    SetRestoreTime(RunTime + kLingerTime);
+    SetRestoreTime(RunTime + kBoltLingerTime);
     if (Has(EffectOptions::Play_WorldModule)) PlaySparks();
     GenerateLine();
 }

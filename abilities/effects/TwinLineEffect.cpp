@@ -14,7 +14,7 @@ REGISTER_COMPONENT(TwinLineEffect);
 namespace {
 
 constexpr float kDepth = -1.5f;
-constexpr float kLingerTime = 0.5f;
+constexpr float kBeamLingerTime = 0.5f;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void TwinLineEffect::Play(std::span<const LineObject> lines, Vec3 pos, ColorType
     }
     flight.OnComplete([this] {
         ActiveLineObjectAll(false);
-        SetRestoreTime(kLingerTime);
+        SetRestoreTime(kBeamLingerTime);
     });
 }
 

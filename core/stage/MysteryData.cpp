@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-using Row = WeightRow<MysteryItemType>;
+using MysteryRow = WeightRow<MysteryItemType>;
 
 bool IsOnlyAPiece(MysteryItemType outcome) {
     using enum MysteryItemType;
@@ -14,13 +14,13 @@ bool IsOnlyAPiece(MysteryItemType outcome) {
     return !bringsAPanel;
 }
 
-Row RowOf(const MysteryData& table, MysterySettingType setting, bool onlyItem) {
+MysteryRow RowOf(const MysteryData& table, MysterySettingType setting, bool onlyItem) {
     return {table.List_Prob, static_cast<std::size_t>(setting), onlyItem ? IsOnlyAPiece : nullptr};
 }
 
 }  // namespace
 
-MysteryData::MysteryData() : List_Prob(Row::ZeroTable(engine::EnumValues<MysterySettingType>().size())) {
+MysteryData::MysteryData() : List_Prob(MysteryRow::ZeroTable(engine::EnumValues<MysterySettingType>().size())) {
     InitTotal();
 }
 
@@ -28,8 +28,8 @@ void MysteryData::InitTotal() {
     total.clear();
     totalonlyItem.clear();
     for (std::size_t row = 0; row < List_Prob.size(); ++row) {
-        total.push_back(Row(List_Prob, row).Total());
-        totalonlyItem.push_back(Row(List_Prob, row, IsOnlyAPiece).Total());
+        total.push_back(MysteryRow(List_Prob, row).Total());
+        totalonlyItem.push_back(MysteryRow(List_Prob, row, IsOnlyAPiece).Total());
     }
 }
 

@@ -6,25 +6,25 @@
 namespace game {
 namespace {
 
-using Row = WeightRow<S_TreeItemType>;
+using TreeRow = WeightRow<S_TreeItemType>;
 
 }  // namespace
 
-S_TreeData::S_TreeData() : List_Prob(Row::ZeroTable(engine::EnumValues<S_TreeSettingType>().size())) {
+S_TreeData::S_TreeData() : List_Prob(TreeRow::ZeroTable(engine::EnumValues<S_TreeSettingType>().size())) {
     InitTotal();
 }
 
 void S_TreeData::InitTotal() {
     total.clear();
-    for (std::size_t row = 0; row < List_Prob.size(); ++row) total.push_back(Row(List_Prob, row).Total());
+    for (std::size_t row = 0; row < List_Prob.size(); ++row) total.push_back(TreeRow(List_Prob, row).Total());
 }
 
 int S_TreeData::Total(S_TreeSettingType setting) const {
-    return Row(List_Prob, static_cast<std::size_t>(setting)).Total();
+    return TreeRow(List_Prob, static_cast<std::size_t>(setting)).Total();
 }
 
 std::optional<S_TreeItemType> S_TreeData::Pick(S_TreeSettingType setting, int roll) const {
-    return Row(List_Prob, static_cast<std::size_t>(setting)).Pick(roll);
+    return TreeRow(List_Prob, static_cast<std::size_t>(setting)).Pick(roll);
 }
 
 }  // namespace game

@@ -12,14 +12,14 @@ REGISTER_COMPONENT(JamPanel);
 
 namespace {
 
-constexpr float kFadeTime = 0.5f;
+constexpr float kSpreadTime = 0.5f;
 
 constexpr int kSideCount = 4;
-constexpr std::array kSides{SQR_DIR::TOP, SQR_DIR::RIGHT, SQR_DIR::BOTTOM, SQR_DIR::LEFT};
+constexpr std::array kJamSides{SQR_DIR::TOP, SQR_DIR::RIGHT, SQR_DIR::BOTTOM, SQR_DIR::LEFT};
 /// Each lies between the side of the same number and the one before it.
 constexpr std::array kCorners{SQR_DIR::TOPLEFT, SQR_DIR::TOPRIGHT, SQR_DIR::BOTTOMRIGHT, SQR_DIR::BOTTOMLEFT};
 
-/// Which sides of a cell have jam beyond them, in the order of `kSides`.
+/// Which sides of a cell have jam beyond them, in the order of `kJamSides`.
 using Joins = std::array<bool, kSideCount>;
 
 /// What each sprite is drawn for. Every other case is one of these, turned.
@@ -58,7 +58,7 @@ void JamPanel::Init(Board* board, PanelType type, int def, int val, std::string_
 
 void JamPanel::FitNeighbours() {
     Joins joins{};
-    for (int side = 0; side < kSideCount; ++side) joins[side] = HasJam(m_Board->Neighbour(kSides[side]));
+    for (int side = 0; side < kSideCount; ++side) joins[side] = HasJam(m_Board->Neighbour(kJamSides[side]));
 
     for (int corner = 0; corner < kSideCount; ++corner) {
         const bool enclosed = joins[corner] && joins[(corner + kSideCount - 1) % kSideCount];
@@ -73,7 +73,7 @@ void JamPanel::FitNeighbours() {
 
 void JamPanel::Create() {
     node().tint.a = 0;
-    tween::Fade(node(), 1, kFadeTime);
+    tween::Fade(node(), 1, kSpreadTime);
     EffectManager::Instance()->JamEffect(m_Board->GetBoardPos());
     SoundManager::Instance()->PlayEffect("icecream_grows");
     MissionApply();

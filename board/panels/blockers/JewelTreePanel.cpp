@@ -19,8 +19,8 @@ constexpr float kFadeTime = 0.4f;
 constexpr float kPause = 0.3f;
 constexpr float kGiftStartScale = 0.2f;
 
-constexpr float kShakePower = 0.05f;
-constexpr float kShakeTime = 0.2f;
+constexpr float kRustlePower = 0.05f;
+constexpr float kRustleTime = 0.2f;
 constexpr int kShakes = 2;
 
 void SetBusy(Board& cell, bool busy) {
@@ -84,7 +84,7 @@ void JewelTreePanel::GrowJewel() {
     jewel.color.a = 0;
     tween::Scale(jewel.node(), 1.f, kScaleTime).SetEase(Ease::OutBounce);
     tween::Fade(jewel, 1, kFadeTime);
-    Shake(kShakePower, kShakeTime, kShakes);
+    Shake(kRustlePower, kRustleTime, kShakes);
     SoundManager::Instance()->PlayEffect("cre_candy2");
     ++JewelCnt;
 }

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(ChameleonItem);
 
 namespace {
 
-constexpr float kPlaySpeed = 2;
+constexpr float kChameleonSpeed = 2;
 
 }  // namespace
 
@@ -48,15 +48,15 @@ Item* ChameleonItem::CreateShadow() {
 }
 
 void ChameleonItem::PlayIdle() {
-    Play("idle", kPlaySpeed);
+    Play("idle", kChameleonSpeed);
 }
 
 void ChameleonItem::PlayChange1() {
-    Play("paly01", kPlaySpeed);
+    Play("paly01", kChameleonSpeed);
 }
 
 void ChameleonItem::PlayChange2() {
-    Play("paly02", kPlaySpeed);
+    Play("paly02", kChameleonSpeed);
 }
 
 }  // namespace game

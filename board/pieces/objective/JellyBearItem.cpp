@@ -12,7 +12,7 @@ REGISTER_COMPONENT(JellyBearItem);
 
 namespace {
 
-constexpr float kPlaySpeed = 2;
+constexpr float kBearSpeed = 2;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void JellyBearItem::PlayEffect() {
 }
 
 void JellyBearItem::PlayIdle() {
-    Play("play", kPlaySpeed);
+    Play("play", kBearSpeed);
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@ REGISTER_COMPONENT(GhostItem);
 namespace {
 
 constexpr float kHauntSpeed = 4;
-constexpr float kIdlePollTime = 1;
-constexpr FloatRange kIdlePause{3, 6};
+constexpr float kGhostPollTime = 1;
+constexpr FloatRange kGhostPause{3, 6};
 
 }  // namespace
 
@@ -43,9 +43,9 @@ Routine GhostItem::Co_Idle() {
     while (true) {
         const TrackEntry* playing = m_animation->Current(0);
         if (playing && (playing->loop || !playing->IsComplete())) {
-            co_await Seconds(kIdlePollTime);
+            co_await Seconds(kGhostPollTime);
         } else {
-            co_await Seconds(kIdlePause.Draw(Random::Looks()));
+            co_await Seconds(kGhostPause.Draw(Random::Looks()));
             Play("idle", false);
         }
     }

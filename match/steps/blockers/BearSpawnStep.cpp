@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr float kMarkHoldTime = 0.2f;
-constexpr float kGrowTime = 0.5f;
+constexpr float kBearGrowTime = 0.5f;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void BearSpawnStep::JellyBearSpawn(Panel* panel, Action complete) {
     tween::Kill(bear);
     bear.scale = Vec2(0);
     Sequence(MatchMgr->node())
-        .Append(tween::Scale(bear, 1.f, kGrowTime).SetEase(Ease::OutBack))
+        .Append(tween::Scale(bear, 1.f, kBearGrowTime).SetEase(Ease::OutBack))
         .OnComplete([cell, complete = std::move(complete)] {
             cell->IsMatchingCheck = true;
             complete();
