@@ -96,7 +96,7 @@ void GameResultWindow::OnClickExchangesStar() {
     auto* gift = WindowManager::Instance()->Open<AdRewardWindow>(WindowIds::ad_reward_window);
     if (!gift) return;
     gift->SetItem(Localized(kGiftTitleText), Localized(kGiftInfoText), static_cast<GiftItem>(m_exchangesItme0),
-                  static_cast<GiftItem>(m_exchangesItme1), 1, 1, [this](int, int) {
+                  static_cast<GiftItem>(m_exchangesItme1), 1, 1, [this](int, int, int) {
                       PlayerAssetManager& assets = *PlayerAssetManager::Instance();
                       assets.SubStar(assets.GetMaxExchangesStar(), false);
                       assets.AddExchangesStar(1);
@@ -148,7 +148,7 @@ void GameResultWindow::OpenAdGift() {
     if (!gift) return;
     gift->SetItem(Localized(kGiftTitleText), Localized(kGiftInfoText), GiftItem::Gold,
                   static_cast<GiftItem>(m_exchangesItme1), PlayerAssetManager::RESULT_AD_COIN, 1,
-                  [this](int coins, int) {
+                  [this](int coins, int, int) {
                       CountBonusGold(coins, false);
                       OnGiftTaken();
                       TimeManager::Instance()->SetAdGiftCoolTime();

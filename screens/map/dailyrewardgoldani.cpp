@@ -1,0 +1,7 @@
+#include "screens/map/dailyrewardgoldani.h"
+
+namespace game {
+
+REGISTER_COMPONENT(dailyrewardgoldani);
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "screens/widgets/text/CoinCounter.h"
+
+#include "core/PlayerAssetManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/util/NumberText.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+int CoinsPerFrame(int added) {
+    if (added < 100) return 20;
+    if (added < 500) return 50;
+    if (added <= 5'000) return 200;
+    if (added < 50'000) return 1'000;
+    return added < 500'000 ? 10'000 : 50'000;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CoinCounter);
+
+void CoinCounter::ShowTotal() {
+    m_label->SetText(PlayerAssetManager::Instance()->GetCoinSting());
+}
+
+void CoinCounter::CountUp(int added) {
+    SoundManager::Instance()->PlayEffect("coin");
+    m_count.Stop();
+    m_count = StartRoutine(Co_Count(added));
+}
+
+void CoinCounter::Configure(const Props& props) {
+    props.Read("growth", m_growth);
+    props.Read("grouped", m_grouped);
+}
+
+void CoinCounter::OnCreate() {
+    m_label = &node().Require<Text>();
+    m_defultFontSize = m_label->FontSize();
+}
+
+void CoinCounter::OnDisable() {
+    m_label->SetFontSize(m_defultFontSize);
+}
+
+Routine CoinCounter::Co_Count(int added) {
+    const int step = CoinsPerFrame(added);
+    std::int64_t shown = std::int64_t{PlayerAssetManager::Instance()->GetCoin()} - added;
+    m_label->SetFontSize(m_defultFontSize + m_growth);
+    for (int left = added; left > 0; left -= step) {
+        shown += step;
+        m_label->SetText(m_grouped ? GroupedNumber(shown) : std::to_string(shown));
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    ShowTotal();
+    m_label->SetFontSize(m_defultFontSize);
+}
+
+}  // namespace game
