@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Sprite.h"
 #include "match/MissionManager.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/map/StageItemManager.h"
@@ -233,6 +234,7 @@ bool MatchManager::TutorialCheck() {
 void MatchManager::SetBackground(int stageIndex) {
     const int decade = std::max(0, (stageIndex - 1) / kStagesPerBackground);
     m_Background->sprite = m_backSprite[decade % std::ssize(m_backSprite)];
+    for (Node* group : node().Child("garden/decorations").Children()) group->SetActive(group->name == m_Background->sprite->name);
     SetBackgroundSize();
     m_uiThree->SetBackground(stageIndex);
 }

@@ -36,6 +36,8 @@ public:
     /// Asks the network for the time, over as many frames as that takes, and then loads the record.
     Routine Init();
     UtcTime Now() const;
+    /// For a reset of all data just before quitting: keeps the quit hook from writing the record back.
+    void DropRecord() { m_timeDataSave.reset(); }
 
     // The spans are what is left, and negative once the cool-down is over.
     void SetAdCoinCoolTime();

@@ -13,7 +13,7 @@ void Stack::Arrange() {
     for (int i = 0; i < node().ChildCount(); ++i) {
         if (const Node& child = node().ChildAt(i); child.IsActive()) length += child.size[axis] + spacing;
     }
-    if (fit) node().size[axis] = std::max(length, 0.f);
+    if (fit) node().size[axis] = std::max(length, 0.f) + 2 * padding;
 
     float edge = -length / 2;
     for (int i = 0; i < node().ChildCount(); ++i) {
@@ -28,6 +28,7 @@ void Stack::Configure(const Props& props) {
     props.Read("vertical", vertical);
     props.Read("spacing", spacing);
     props.Read("fit", fit);
+    props.Read("padding", padding);
 }
 
 }  // namespace engine
