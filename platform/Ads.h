@@ -87,6 +87,8 @@ public:
     virtual void SetPartnerConsent(PartnerConsent consent) = 0;
     virtual void Initialize(InitCallback done) = 0;
     virtual void SetMuted(bool muted) = 0;
+    /// The network's own screen for developers.
+    virtual void OpenInspector(std::function<void()> closed) = 0;
 
     virtual std::unique_ptr<BannerView> CreateBanner(std::string adUnitId, BannerView::Size size,
                                                      BannerView::Position position) = 0;

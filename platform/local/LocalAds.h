@@ -17,6 +17,8 @@ public:
     void SetPartnerConsent(PartnerConsent) override {}
     void Initialize(InitCallback done) override;
     void SetMuted(bool) override {}
+    /// There is nothing to inspect, so it closes at once.
+    void OpenInspector(std::function<void()> closed) override { Switchboard::Later(std::move(closed)); }
 
     std::unique_ptr<BannerView> CreateBanner(std::string adUnitId, BannerView::Size size, BannerView::Position position) override;
     void Load(FullScreenAd::Format format, std::string adUnitId, LoadCallback done) override;
