@@ -30,7 +30,7 @@ void BaseWindow::OnEnable() {
 
 void BaseWindow::OnDisable() {
     SetClosing(false);
-    if (!node().IsActive()) CallOnce(CloseCall);
+    if (!IsSceneEnding()) CallOnce(CloseCall);
 }
 
 Button& BaseWindow::Bind(std::string_view button, Action operation) {

@@ -48,7 +48,7 @@ TEST_F(StartUpTest, TheFirstRunWaitsForTheAgreementAndOpensStageOneAndTheNextOpe
 TEST(BrokenStartUpTest, WithoutItsAgreementWindowTheGameSaysSoAndQuitsUnaccepted) {
     namespace fs = std::filesystem;
     const test::TempFolder folder;
-    fs::copy(Resources::Locate(), folder.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(Resources::Locate(), folder.Path(), fs::copy_options::recursive);
     fs::remove(folder / "ui/agreement_window.json");
     Resources resources(folder.Path());
     ScriptedEnvironment environment;

@@ -87,8 +87,9 @@ TEST_F(TimeManagerTest, TheRecordSurvivesARestartAndADamagedOneIsReplaced) {
     EXPECT_TRUE(Clock().IsRateStage(20));
     Clock().SetRateStage(75);
     Clock().SetNotification(false);
-    EXPECT_THAT(SecurityPlayerPrefs::GetString("TimeDataSave", ""),
-                HasSubstr(R"("m_dailyReward":"0001-01-01T00:00:00.000Z","m_hotTimeReward1":"2026-03-06T10:59:00.000")"));
+    EXPECT_THAT(
+        SecurityPlayerPrefs::GetString("TimeDataSave", ""),
+        HasSubstr(R"("m_dailyReward":"0001-01-01T00:00:00.000Z","m_hotTimeReward1":"2026-03-06T10:59:00.000")"));
 
     Restart(true);
     Boot();
@@ -111,15 +112,34 @@ TEST_F(TimeManagerTest, EachHotTimePaysOnceALocalDayAndANewPlayerOnlyInTheOneThe
     const struct {
         minutes at;
         bool hot, pays;
-    } visits[] = {{12h + 1min, true, true},   {12h + 59min, true, false}, {13h, false, false}, {20h, true, false},
-                  {34h + 59min, false, false}, {35h, true, true},          {44h, true, true},   {45h, true, false},
-                  {46h, false, false}};
+    } visits[] = {{12h + 1min, true, true}, {12h + 59min, true, false},  {13h, false, false},
+                  {20h, true, false},       {34h + 59min, false, false}, {35h, true, true},
+                  {44h, true, true},        {45h, true, false},          {46h, false, false}};
     for (const auto& visit : visits) {
         SetDeviceTime(localMidnight + visit.at);
         EXPECT_EQ(Clock().IsHotTime(), visit.hot) << visit.at.count();
         EXPECT_EQ(Clock().IsHotTimeReward(), visit.pays) << visit.at.count();
         Clock().HotTimeReward();
     }
+}
+
+TEST_F(TimeManagerTest, FiveDaysOfHotTimesAreAnnouncedWhileTheSwitchIsOn) {
+    BootAt(kDay + 15h);
+    const platform::LocalNotifications& device = game().services().notifications;
+    const local_days today{2026y / 3 / 5};
+    const auto& planned = device.Scheduled();
+    ASSERT_EQ(planned.size(), 10u);
+    EXPECT_EQ(planned[0].fireTime, today + days(1) + 11h);
+    EXPECT_EQ(planned[1].fireTime, today + 20h);
+    EXPECT_EQ(planned[9].fireTime, today + days(4) + 20h);
+    EXPECT_THAT(planned[0].body, testing::EndsWith(" (11:00 ~ 13:00)"));
+
+    Clock().SetNotification(false);
+    EXPECT_TRUE(planned.empty());
+    EXPECT_FALSE(device.FindChannel("HotTime"));
+    Clock().SetNotification(true);
+    Clock().Initialize_Notification();
+    EXPECT_EQ(planned.size(), 10u);
 }
 
 }  // namespace
