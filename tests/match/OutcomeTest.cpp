@@ -1,3 +1,4 @@
+#include "engine/storage/Json.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/windows/WindowManager.h"
 #include "screens/windows/stage/GameContinueWindow.h"
@@ -40,6 +41,7 @@ TEST_F(OutcomeTest, ClearingAnOlderStageKeepsTheProgress) {
 }
 
 TEST_F(OutcomeTest, ThreeFailsOfferFiveMovesWithNothingThenABombThenARainbowToo) {
+    environment().online = false;  // With no advertisement to watch, the first one is free.
     Lay("moves 1; spawn default -; RRBR; ##; :::::::::; :::::::::");
     Saved().gameAsset.MyGold = 100'000;
     Move(3, 0, 2, 0);
@@ -57,6 +59,19 @@ TEST_F(OutcomeTest, ThreeFailsOfferFiveMovesWithNothingThenABombThenARainbowToo)
         Settle();
     }
     EXPECT_EQ(GameData::SSD_Load(1)->m_failCnt, 4);
+}
+
+TEST_F(OutcomeTest, ALostPlayLogsTheContinuesThatWereTaken) {
+    Play("RRBR");
+    std::vector<int> logged;
+    game().services().tracking.recorded.Subscribe(Match(), [&logged](const Json& line) {
+        if (line["event"] == "Stage_Continue") logged.push_back(line["parameters"]["Count"]);
+    });
+    for (const int fails : {0, 1, 3}) {
+        Match().CountineFail = fails;
+        Match().Analytics_GameEnd(false);
+    }
+    EXPECT_THAT(logged, ElementsAre(0, 0, 2));
 }
 
 TEST_F(OutcomeTest, BonusTimeTurnsEachMoveLeftIntoAPieceAndFiresThemAll) {
@@ -77,7 +92,8 @@ TEST_F(OutcomeTest, SkippingBonusTimeStillCountsTheMovesLeft) {
     WaitFor(MatchState::GameClear);
     const auto placed = std::ranges::count(TakeSounds(), "create_bonus");
     EXPECT_LT(placed, 15);
-    EXPECT_GE(Match().GameScore - scoreAtSkip, (40 - placed) * ItemManager::GetItemInfo(ItemType::BonusBomb)->CreateScore);
+    EXPECT_GE(Match().GameScore - scoreAtSkip,
+              (40 - placed) * ItemManager::GetItemInfo(ItemType::BonusBomb)->CreateScore);
 
     GameManager::Instance()->GameEnd();
     Wait(1);

@@ -41,7 +41,7 @@ TEST_F(SetUpTest, RecolouringGivesUpWhereEveryColourMatches) {
 TEST_F(SetUpTest, ChainsStartAtTheirDownstreamEndsAndALoopingWarpIsCut) {
     Lay("G B; P fixed; O Y");
     EXPECT_THAT(Places(Match().m_ListDropStart), testing::StartsWith("02 10 "));
-    Lay("G+out1; P; O+in1");
+    Lay("G+out1 #; P; O+in1 #");
     EXPECT_THAT(Places(Match().m_ListDropStart), testing::StartsWith("02 "));
 }
 
