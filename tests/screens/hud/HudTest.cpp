@@ -1,0 +1,185 @@
+#include "engine/base/EnumNames.h"
+#include "engine/ui/Image.h"
+#include "screens/hud/GoalItem.h"
+#include "screens/widgets/AtlasManager.h"
+#include "screens/widgets/loops/ScaleLoop.h"
+#include "tests/screens/PlayScreenTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class HudTest : public PlayScreenTest {
+protected:
+    static int Floating() { return Find("display/overlay").ChildCount(); }
+    static bool MovesAlarm() { return Find("move_alarm").Require<ScaleLoop>().IsEnabled(); }
+    static std::vector<bool> LitStars() { return {Shows("mark_1/lit"), Shows("mark_2/lit"), Shows("mark_3/lit")}; }
+
+    /// The frames from launch to landing.
+    int FlightTime(const std::function<Routine(Action)>& flight) {
+        bool landed = false;
+        const auto start = Time::Frame();
+        Match().StartRoutine(flight([&] { landed = true; }));
+        WaitUntil([&] { return landed; }, "the landing", 5);
+        return static_cast<int>(Time::Frame() - start) + 1;
+    }
+};
+
+TEST_F(HudTest, TheLastFiveMovesRaiseTheAlarmUntilMoreAreAdded) {
+    PlayBoard("moves 6");
+    EXPECT_EQ(TextOf("move_count"), "6");
+    EXPECT_FALSE(MovesAlarm());
+
+    MatchReds();
+    WaitUntil([] { return MovesLeft() == 5; }, "the move");
+    EXPECT_EQ(TextOf("move_count"), "6") << "the number changes at the end of the pulse";
+    Wait(0.4f);
+    EXPECT_EQ(TextOf("move_count"), "5");
+    EXPECT_TRUE(MovesAlarm());
+    EXPECT_THAT(TakeSounds(), Not(Contains("5move_reminder")));
+    Wait(0.2f);
+    EXPECT_THAT(TakeSounds(), Contains("5move_reminder"));
+
+    MissionManager::Instance()->MoveAddCnt(MissionManager::MoveAddType::Continue, 3);
+    EXPECT_EQ(TextOf("moves_added/amount"), "+3");
+    Wait(2);
+    EXPECT_EQ(TextOf("move_count"), "8");
+    EXPECT_FALSE(MovesAlarm());
+    EXPECT_EQ(Find("move_alarm").rotation, 0);
+}
+
+TEST_F(HudTest, EndlessMovesShowAsInfinity) {
+    PlayBoard("moves 9");
+    Hud().MoveCountSetting(9, true);
+    EXPECT_TRUE(Shows("infinity"));
+    EXPECT_EQ(TextOf("move_count"), "");
+
+    Hud().MoveCountSetting(9, false);
+    Wait(0.2f);
+    EXPECT_FALSE(Shows("infinity"));
+    EXPECT_EQ(TextOf("move_count"), "9");
+}
+
+TEST_F(HudTest, TheScoreCountsUpAndLightsEachStarAtItsThreshold) {
+    PlayBoard("set scoreStar1 1000 scoreStar2 3000 scoreStar3 4000");
+    const float width = Find("score_fill").size.x;
+    EXPECT_FLOAT_EQ(Find("mark_1").position.x, -width / 4);
+    EXPECT_FLOAT_EQ(Find("mark_2").position.x, width / 4);
+
+    const Image& bar = Find("score_fill").Require<Image>();
+    Hud().ScoreUpdate(900);
+    Wait(0.15f);
+    const float halfway = bar.fillAmount;
+    Hud().ScoreUpdate(2999);
+    Step();
+    EXPECT_GT(bar.fillAmount, halfway) << "a second gain goes on from what is shown";
+    Wait(0.4f);
+    EXPECT_EQ(TextOf("points/score_text"), "2,999");
+    EXPECT_THAT(LitStars(), ElementsAre(true, false, false));
+
+    Hud().ScoreUpdate(4000);
+    Wait(0.4f);
+    EXPECT_THAT(LitStars(), ElementsAre(true, true, true));
+    EXPECT_EQ(bar.fillAmount, 1);
+}
+
+TEST_F(HudTest, PraiseBeginsAtFourAndEveryNoticeClearsItselfAway) {
+    PlayBoard("moves 9");
+    EXPECT_FALSE(Hud().SetComboText(3));
+    for (const int combo : {4, 8, 12}) EXPECT_TRUE(Hud().SetComboText(combo));
+    EXPECT_THAT(TakeSounds(), ElementsAre("compose_well_done", "compose_amazing", "compose_follow me"));
+
+    Hud().SetShuffling();
+    Hud().SetBonusTime();
+    Hud().MoveWarning();
+    Hud().ScoreText(60, Vec3(0), static_cast<int>(ColorType::Rnd));
+    EXPECT_EQ(Floating(), 7);
+    Wait(3);
+    EXPECT_EQ(Floating(), 0);
+}
+
+TEST_F(HudTest, AGoalCountsDownOnlyAsItsIconsLand) {
+    PlayBoard("goal Blue 4; goal Red 3");
+    EXPECT_FALSE(Shows("display/goal_3"));
+    MatchReds();
+    WaitUntil([] { return GoalLeft(MissionKind::Red) == 0; }, "the credit");
+
+    std::vector<std::string> shown;
+    WaitUntil(
+        [&] {
+            const std::string count = TextOf("display/goal_2/count");
+            if (shown.empty() || shown.back() != count) shown.push_back(count);
+            return Shows("display/goal_2/tick");
+        },
+        "the last landing", 2);
+    EXPECT_THAT(shown, ElementsAre("3", "2", "1"));
+    EXPECT_FALSE(Shows("display/goal_2/count"));
+    EXPECT_EQ(TextOf("display/goal_1/count"), "4");
+}
+
+TEST_F(HudTest, FoodAndStelesShowOffBeforeTheyFly) {
+    PlayBoard("moves 9");
+    Node& cell = Cell(0, 0).node();
+    EXPECT_EQ(
+        FlightTime([&](Action done) { return Hud().GetMissionItemAnim(cell, 0, MissionKind::Red, 0, false, done); }),
+        36);
+    EXPECT_EQ(
+        FlightTime([&](Action done) { return Hud().GetMissionItemAnim(cell, 0, MissionKind::Parfait, 0, true, done); }),
+        54 + 36);
+    EXPECT_NEAR(FlightTime([&](Action done) {
+                    return Hud().GetMissionItemAnim_Stele(cell, 0, MissionKind::Stele, 0, true, 2, done);
+                }),
+                48 + 43, 2);
+    EXPECT_THAT(TakeSounds(), Contains("object_down"));
+}
+
+TEST_F(HudTest, EveryKindOfGoalHasAPictureThatGleamsUpToStageTwenty) {
+    for (const int stage : {20, 21}) {
+        PlayBoard("moves 9", stage);
+        EXPECT_EQ(Shows("display/goal_1/highlight"), stage == 20);
+    }
+    for (const MissionKind kind : EnumValues<MissionKind>()) {
+        const bool found = AtlasManager::Instance()->GetSprite(GoalItem::GetMissionSpriteName(kind));
+        EXPECT_EQ(found, kind != MissionKind::None) << EnumName(kind);
+    }
+}
+
+TEST_F(HudTest, NothingInTheAirReachesTheNextStage) {
+    PlayBoard("moves 6; goal Red 30; set scoreStar1 10 scoreStar2 20 scoreStar3 30");
+    MatchReds();
+    WaitUntil([] { return GoalLeft(MissionKind::Red) == 27; }, "the credit");
+    bool called = false;
+    Hud().MovePlusAni(5, [&] { called = true; });
+    Hud().StartRoutine(Hud().StageClearEvent());
+
+    Match().StartGame(1);
+    EXPECT_EQ(Floating(), 0);
+    Wait(2);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(Shows("moves_added") || Shows("stage_clear") || MovesAlarm());
+    EXPECT_EQ(TextOf("display/goal_1/count"), "30");
+    EXPECT_EQ(TextOf("points/score_text"), "0");
+    EXPECT_THAT(LitStars(), ElementsAre(false, false, false));
+}
+
+TEST_F(HudTest, AFullBoardFitsBetweenTheBarsOnEveryScreen) {
+    for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
+        engine().SetScreenSize(size);
+        Play(".........;.........;.........;.........;.........;.........;.........;.........;.........");
+        const float halfCell = (ScreenPointOf(0, 0).y - ScreenPointOf(0, 1).y) / 2;
+        const float unit = (ScreenPointOf(Find("C_Item2")).x - ScreenPointOf(Find("C_Item1")).x) /
+                           (Find("C_Item2").position.x - Find("C_Item1").position.x);
+        const auto edge = [&](std::string_view name, float side) {
+            return ScreenPointOf(Find(name)).y + side * unit * Find(name).size.y / 2;
+        };
+        constexpr float kTallestBanner = 100;
+        EXPECT_LT(ScreenPointOf(4, 0).y + halfCell, edge("top_bar/level", -1) - kTallestBanner * unit) << size.x;
+        EXPECT_GT(ScreenPointOf(4, 8).y - halfCell, edge("tray", 1)) << size.x;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "engine/ui/Button.h"
+#include "screens/map/BackgroundManager.h"
+#include "tests/screens/PlayScreenTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class ResultWindowTest : public PlayScreenTest {
+protected:
+    /// Clears the stage, and returns as the window opens. The stars cost 1,000, 2,000 and 3,000.
+    void Clear(int stage, int score) {
+        PlayBoard("set scoreStar1 1000 scoreStar2 2000 scoreStar3 3000", stage);
+        Match().GameScore = score;
+        Match().SetMatchState(MatchState::GameClear);
+    }
+
+    void LeaveBy(std::string_view button) {
+        Wait(4);
+        Press(button);
+        Wait(1);
+        Settle();
+    }
+};
+
+TEST_F(ResultWindowTest, OnlyStarsWonForTheFirstTimePay) {
+    struct Case {
+        int score, coins, stars;
+        std::string counter, piggyBank;
+    };
+    for (const Case& play : {Case{0, 5, 1, "+5", "100\n/3,000"},
+                             {1999, 5, 1, "+0", "100\n/3,000"},
+                             {3000, 30, 3, "+25", "300\n/3,000"},
+                             {2000, 30, 3, "+0", "300\n/3,000"}}) {
+        SCOPED_TRACE(play.score);
+        Clear(1, play.score);
+        const GameAsset stored = GameData::LoadData()->gameAsset;
+        EXPECT_EQ(stored.MyGold, play.coins);
+        EXPECT_EQ(stored.MyStar, play.stars);
+        EXPECT_EQ(stored.MyReservesGold, 100 * play.stars);
+
+        Wait(4);
+        EXPECT_EQ(TextOf("tally/gold"), play.counter);
+        EXPECT_EQ(TextOf("piggy_bank/amount"), play.piggyBank);
+        EXPECT_EQ(Shows("star_2/star"), play.score >= 2000);
+        EXPECT_EQ(Shows("star_3/star"), play.score >= 3000);
+        EXPECT_EQ(Find("ad_coins").Require<Button>().interactable, play.counter != "+0");
+    }
+    EXPECT_EQ(GameData::SSD_Load(1)->m_bestScore, 3000);
+    EXPECT_EQ(GameData::SSD_Load(1)->m_bestStartCnt, 3);
+}
+
+TEST_F(ResultWindowTest, ThePiggyBankFillsAsTheCoinsLand) {
+    Boot();
+    Assets().AddReservesCoin(2850);
+    Clear(1, 3000);
+    EXPECT_EQ(TextOf("piggy_bank/amount"), "2,850\n/3,000");
+    Wait(2.3f);
+    EXPECT_EQ(TextOf("piggy_bank/amount"), "2,950\n/3,000");
+    Wait(2);
+    EXPECT_EQ(TextOf("piggy_bank/amount"), "3,000");
+    EXPECT_THAT(TakeSounds(), IsSupersetOf({"star1", "star2", "star3", "coin"}));
+}
+
+TEST_F(ResultWindowTest, OfTheButtonsPressedTooEarlyTheLastRunsAfterTheLastStar) {
+    Clear(1, 3000);
+    Wait(0.5f);
+    Back();
+    Press("next");
+    Wait(1.2f);
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_result_window"));
+    WaitForWindow(WindowIds::mission_window);
+    EXPECT_EQ(Match().m_StageIndex, 2);
+}
+
+TEST_F(ResultWindowTest, ReplayDoesNotWaitAndOverridesAButtonThatDoes) {
+    Clear(1, 0);
+    Wait(0.5f);
+    Press("next");
+    Wait(0.35f);  // The star lands while the window is on its way out.
+    Press("game_result_window/replay");
+    WaitForWindow(WindowIds::mission_window);
+    EXPECT_EQ(Match().m_StageIndex, 1);
+}
+
+TEST_F(ResultWindowTest, NextLeadsToTheMapFromAnOlderStageOrWithANewDecoration) {
+    OpenMap(9);
+    Clear(3, 0);
+    LeaveBy("next");
+    EXPECT_FALSE(IsOnBoardScreen());
+
+    Clear(10, 0);
+    EXPECT_EQ(Assets().GetBackground(), 10);
+    EXPECT_TRUE(*BackgroundManager::isNoti);
+    LeaveBy("next");
+    EXPECT_FALSE(IsOnBoardScreen());
+}
+
+TEST_F(ResultWindowTest, WithoutAVideoABonusExplainsItselfAndPaysNothing) {
+    Clear(1, 0);
+    Wait(3);
+    PressAndSettle("ad_coins");
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_result_window", "notice_window"));
+    EXPECT_EQ(Assets().GetCoin(), 5);
+}
+
+}  // namespace
+}  // namespace game

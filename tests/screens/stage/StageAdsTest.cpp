@@ -1,0 +1,83 @@
+#include "core/time/TimeManager.h"
+#include "engine/ui/Button.h"
+#include "platform/local/LocalAds.h"
+#include "services/ads/AdManager.h"
+#include "tests/screens/PlayScreenTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StageAdsTest : public PlayScreenTest {
+protected:
+    StageAdsTest() : PlayScreenTest(false) {
+        PlayBoard("moves 9");
+        AwaitVideo();
+    }
+
+    void AwaitVideo() {
+        WaitUntil([] { return AdManager::Instance()->IsAdRewardedReady(); }, "loading a video", 20);
+    }
+
+    void WatchVideo(std::string_view button, bool toTheEnd = true) {
+        AwaitVideo();
+        Press(button);
+        Wait(toTheEnd ? platform::LocalAds::kRewardTime + 2 : 2);
+        Press(toTheEnd ? "ad_collect" : "ad_close");
+        Wait(1);
+    }
+};
+
+TEST_F(StageAdsTest, TheBriefingPaysThreeMovesOnlyForAWholeVideo) {
+    Match().StartGame(1);
+    Wait(1);
+    WatchVideo("mission_window/offer", false);
+    Wait(7);
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("mission_window")) << "after a video it waits for the player";
+    EXPECT_EQ(MovesLeft(), 9);
+
+    WatchVideo("mission_window/offer");
+    Settle();
+    EXPECT_EQ(MovesLeft(), 12);
+}
+
+TEST_F(StageAdsTest, TheFirstContinueCostsAWholeVideo) {
+    Match().m_CSD->limit_Move = 0;
+    Match().SetStep(StepType::Mission);
+    WaitForWindow(WindowIds::game_continue_window);
+    WatchVideo("continue", false);
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_continue_window"));
+
+    WatchVideo("continue");
+    Settle();
+    EXPECT_THAT(OpenWindowNames(), IsEmpty());
+    EXPECT_EQ(MovesLeft(), 5);
+}
+
+TEST_F(StageAdsTest, TheBonusPieceArrivesWhenItsRewardIsConfirmed) {
+    Hud().SetAdBtn(true);
+    Wait(1.2f);
+    PressAndSettle("ad_button");
+    WatchVideo("two_button_window/ok");
+    EXPECT_FALSE(Shows("ad_button"));
+    EXPECT_EQ(Match().GetSpecialItem(), nullptr);
+
+    Press("one_button_window/ok");
+    Wait(2);
+    EXPECT_NE(Match().GetSpecialItem(), nullptr);
+}
+
+TEST_F(StageAdsTest, TheResultsVideoAddsCoinsOnce) {
+    Match().SetMatchState(MatchState::GameClear);
+    Wait(4);
+    const int coins = Assets().GetCoin();
+    WatchVideo("ad_coins");
+    EXPECT_EQ(Assets().GetCoin(), coins + 150);
+    EXPECT_EQ(TextOf("tally/gold"), fmt::format("+{}", coins + 150));
+    EXPECT_FALSE(Find("ad_coins").Require<Button>().interactable);
+}
+
+}  // namespace
+}  // namespace game
