@@ -135,7 +135,7 @@ TEST_F(BlockerPanelsTest, ACakeThatHasLostAQuarterStillGoesOff) {
 }
 
 TEST_F(BlockerPanelsTest, AJewelTreesFourthHitThrowsGiftsAtAsManyPlainPiecesAsThereAre) {
-    Arrange("jewel _ # R G B; _ _");
+    Arrange("jewel _ # R # G; _ _ # B");
     BeginHit(0, 0);
     Hit(1, 1);  // Refused: the first is still being shown.
     Hit(1, 0);

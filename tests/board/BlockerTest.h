@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -10,9 +12,15 @@ protected:
     using GameTest::GameTest;
 
     /// `rows` are at most six cells wide. The far corner keeps a move in hand, so that the board is never shuffled.
-    void Arrange(std::string rows, const std::string& settings = "") {
-        for (auto count = std::ranges::count(rows, ';') + 1; count < MatchDefine::MaxY - 1; ++count) rows += "; #";
-        Play(rows + "; # # # # # # lineX lineX _; spawn default -; " + settings);
+    void Arrange(const std::string& rows, const std::string& settings = "") {
+        std::istringstream given(rows);
+        std::string sketch;
+        for (int y = 0; y < MatchDefine::MaxY - 1; ++y) {
+            std::string row;
+            std::getline(given, row, ';');
+            sketch += row + " # #;";  // The spaces keep a row of one word from being read letter by letter.
+        }
+        Play(sketch + "# # # # # # lineX # _; spawn default -; " + settings);
     }
 
     /// Spends a move that touches none of the arranged cells.

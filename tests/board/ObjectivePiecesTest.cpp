@@ -28,10 +28,10 @@ TEST_F(ObjectivePiecesTest, ABurstPieceCountsOnceForItsGoal) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.piece);
-        Arrange(c.piece, "goal " + c.goal + " 5");
+        Arrange(c.piece + " # " + c.piece, "goal " + c.goal + " 2");
         Hit(0, 0);
         EXPECT_EQ(Piece(0, 0), "_");
-        EXPECT_EQ(GoalLeft(c.kind), 4);
+        EXPECT_EQ(GoalLeft(c.kind), 1);
         EXPECT_THAT(TakeSounds(), Contains(c.sound));
     }
 }

@@ -15,19 +15,22 @@ using testing::StartsWith;
 using BlockerStepsTest = BlockerTest;
 
 TEST_F(BlockerStepsTest, ABeltAdvancesOnceForAMoveHoweverOftenTheBoardSettlesAndNotForABooster) {
-    // The lower belt completes a column of reds, so that the board settles again after the belts have moved.
-    Arrange("belt>+G belt>+B belt>+timebomb+Y # P; #; belt>+R belt>+O belt>+R # #; # R; # R",
+    // The second belt completes a column of reds, so that the board settles again after the belts have moved.
+    Arrange("belt>+G belt>+B belt>+timebomb+Y # belt>+R belt>+O; # # # # P R; # # # # B R",
             "set TimeBomb_FirstCount 7");
-    UseBooster(CashItem::Hammer, 4, 0);
+    Cell(8, 8).GenItem(ItemType::Normal, ColorType::RED);
+    Step(10);
+    UseBooster(CashItem::Hammer, 8, 8);
     Settle();
-    EXPECT_EQ(Row(0, 5), "G B timebomb+Y _ _");
+    EXPECT_EQ(Piece(8, 8), "_");
+    EXPECT_EQ(Row(0, 3), "G B timebomb+Y");
     EXPECT_EQ(PieceAs<TimeBombItem>(2, 0).TimeBombCnt(), 7);
+    const int reds = GoalLeft(MissionKind::Red);
 
     MoveElsewhere();
-    EXPECT_EQ(Piece(0, 0), "timebomb+Y");
+    EXPECT_EQ(GoalLeft(MissionKind::Red), reds - 3);
+    EXPECT_EQ(Row(0, 3), "timebomb+Y G B");
     EXPECT_EQ(PieceAs<TimeBombItem>(0, 0).TimeBombCnt(), 6);
-    EXPECT_EQ(Piece(1, 4), "G");
-    EXPECT_EQ(Piece(2, 0), "B");
     EXPECT_EQ(*TimeBombItem::m_Count, 1);
     EXPECT_EQ(StrayPieces(), 0);
 }

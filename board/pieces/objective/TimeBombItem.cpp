@@ -24,6 +24,11 @@ constexpr float kLargeTick = 1.5f;
 
 }  // namespace
 
+void TimeBombItem::Configure(const Props& props) {
+    Item::Configure(props);
+    props.Read("m_TextColor", m_TextColor);
+}
+
 void TimeBombItem::OnCreate() {
     Item::OnCreate();
     m_Text = &node().Child<Text>("count");

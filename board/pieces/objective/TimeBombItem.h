@@ -7,6 +7,8 @@ namespace game {
 class ScaleLoop;
 
 /// A coloured piece that counts the player's moves down, ever more urgently. One that is left at zero loses the stage.
+///
+/// Template key: `m_TextColor`.
 class TimeBombItem final : public CountedItem<TimeBombItem> {
 public:
     static constexpr int TimeBombAlarmValue1 = 5;  ///< From here it ticks,
@@ -26,6 +28,7 @@ public:
     Item* CreateShadow() override;
 
 protected:
+    void Configure(const Props& props) override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
