@@ -1,0 +1,152 @@
+#include "core/PlayerAssetManager.h"
+#include "core/save/GameDataSave.h"
+#include "screens/map/StageItemManager.h"
+#include "services/games/GamesServiceManager.h"
+#include "tests/services/ServicesTest.h"
+
+namespace game {
+namespace {
+
+class GamesServiceTest : public ServicesTest {
+protected:
+    using enum GamesServiceManager::SaveGameType;
+
+    /// Answers with the words of the notice that follows, if one does, and closes it.
+    std::vector<std::string> Cloud(GamesServiceManager::SaveGameType type, bool notice = true, bool signIn = true) {
+        GamesServiceManager::Instance()->OpenSavedGame("saved_game", type, notice, signIn, LoadingType::Circle);
+        Wait(0.5f);
+        EXPECT_FALSE(Loading::Instance()->IsShown());
+        const std::vector<std::string> words = WordsOn(WindowIds::notice_window);
+        WindowManager::Instance()->CloseAll();
+        return words;
+    }
+
+    void PutInCloud(std::string bytes) {
+        Local().games.CommitSavedGame({"saved_game"}, std::move(bytes), [](auto) {});
+        Step(2);
+    }
+
+    std::chrono::seconds PlayedTime() {
+        std::chrono::seconds played{};
+        Local().games.OpenSavedGame("saved_game", [&](auto, const platform::SavedGame& game) { played = game.playedTime; });
+        Step(2);
+        return played;
+    }
+
+    void GoToMapSignedOut() {
+        Set(Call::SignIn, Outcome::Cancel);
+        GoToMap();
+    }
+};
+
+TEST_F(GamesServiceTest, LoadingBringsBackWhatWasSavedEvenOnANewInstallation) {
+    GoToMap(4);
+    PlayerAssetManager::Instance()->AddCoin(500);
+    const int stars = Saved().TotalStarCount();
+    EXPECT_THAT(Cloud(Save), Contains(TextNumber(192)));
+    PlayerAssetManager::Instance()->SubCoin(200);
+    EXPECT_THAT(Cloud(Load), Contains(TextNumber(195)));
+    EXPECT_EQ(Saved().gameAsset.MyGold, 500);
+    EXPECT_EQ(Saved().TotalStarCount(), stars);
+
+    engine().preferences().DeleteAll();
+    Restart(/*killed=*/true);
+    GoToMap();
+    Cloud(Load);
+    EXPECT_EQ(Saved().gameAsset.MyGold, 500);
+    EXPECT_EQ(Saved().TotalStarCount(), stars);
+    EXPECT_EQ(StageItemManager::Instance()->CompleteStage, 4);
+}
+
+TEST_F(GamesServiceTest, ABadCopyIsRefusedAndChangesNothing) {
+    GoToMap(4);
+    PlayerAssetManager::Instance()->AddCoin(500);
+    const std::string before = GameDataSave(Saved()).ToJson();
+    for (const char* copy : {"", "\xff garbage", "null", "{}", R"({"stageSaveDatas":[{"m_stageIdx":1}]})",
+                             R"({"gameData":{"gameAsset":{"MyGold":"plenty"}}})"}) {
+        PutInCloud(copy);
+        EXPECT_THAT(Cloud(Load), Contains(TextNumber(196) + "1022")) << copy;
+        GamesServiceManager::Instance()->OpenLoadSetting();
+        Wait(0.5f);
+        EXPECT_THAT(OpenWindowNames(), IsEmpty());
+        EXPECT_EQ(GameDataSave(Saved()).ToJson(), before) << copy;
+        EXPECT_EQ(GameData::LoadData()->gameAsset.MyGold, 500) << copy;
+    }
+}
+
+TEST_F(GamesServiceTest, EachFailureHasItsNotice) {
+    GoToMap();
+    Cloud(Save);
+    const struct {
+        Call failing;
+        GamesServiceManager::SaveGameType type;
+        bool wantsNotice;
+        std::string notice;
+    } cases[] = {
+        {Call::OpenSavedGame, Save, false, TextNumber(193) + "TimeoutError"},
+        {Call::CommitSavedGame, Save, true, TextNumber(193) + "1012"},
+        {Call::OpenSavedGame, Load, true, TextNumber(196) + "1021"},
+        {Call::ReadSavedGame, Load, true, TextNumber(196) + "1022"},
+    };
+    for (const auto& [failing, type, wantsNotice, notice] : cases) {
+        Set(failing, Outcome::Fail);
+        EXPECT_THAT(Cloud(type, wantsNotice), Contains(notice));
+        Set(failing, Outcome::Normal);
+    }
+    Set(Call::CommitSavedGame, Outcome::Fail);
+    EXPECT_THAT(Cloud(Save, false), IsEmpty());
+}
+
+TEST_F(GamesServiceTest, FreedomFromAdvertisingIsNeverLostToTheCloudAndIsRegainedFromIt) {
+    GoToMap();
+    Cloud(Save);
+    Saved().gameOption.AdsFree = true;
+    GamesServiceManager::Instance()->OpenLoadSetting();
+    Wait(0.5f);
+    Cloud(Load);
+    EXPECT_TRUE(Saved().IsAdFree());
+
+    Cloud(Save);
+    Saved().gameOption.AdsFree = false;
+    Restart();
+    Boot();
+    EXPECT_TRUE(Saved().IsAdFree());
+}
+
+TEST_F(GamesServiceTest, AWriteSignsInFirstIfItMayAndALaterCopyHasTheLongerPlayedTime) {
+    GoToMapSignedOut();
+    EXPECT_THAT(Cloud(Save), IsEmpty()) << "the sign-in is cancelled";
+    Set(Call::SignIn, Outcome::Normal);
+    EXPECT_THAT(Cloud(Save, true, /*signIn=*/false), IsEmpty());
+    EXPECT_THAT(Cloud(Save), Contains(TextNumber(192)));
+
+    const std::chrono::seconds first = PlayedTime();
+    environment().start += std::chrono::hours(20);  // An earlier time of day.
+    Cloud(Save);
+    EXPECT_GT(PlayedTime(), first);
+}
+
+TEST_F(GamesServiceTest, TheWindowSignsInAndThenShowsWhatWasReported) {
+    GoToMapSignedOut();
+    WindowManager::Instance()->Open(WindowIds::game_center_window);
+    Choose("leaderboards");
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_center_window"));
+
+    Set(Call::SignIn, Outcome::Normal);
+    Choose("achievements");
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_center_window", "achievements_sheet"));
+    EXPECT_THAT(WordsOn(*OnOverlay("sheets")), Contains("0 / 41"));
+    Choose("sheet_close");
+
+    GameManager& game = *GameManager::Instance();
+    game.GamesService_AchivenmentCompare(GameManager::Achivenment::StageClear, 20);
+    for (const int score : {12345, 900}) game.GamesService_LeaderBoardUpdate(GameManager::LeaderBoard::BestScore, score);
+    Choose("achievements");
+    EXPECT_THAT(WordsOn(*OnOverlay("sheets")), Contains("3 / 41"));
+    Choose("sheet_close");
+    Choose("leaderboards");
+    EXPECT_THAT(WordsOn(*OnOverlay("leaderboard_row")), ElementsAre(TextNumber(564), "12,345"));
+}
+
+}  // namespace
+}  // namespace game
