@@ -17,10 +17,13 @@ protected:
         Analytics().Log_Retention_reward_ad();
     }
 
-    /// Each as its name and its parameters.
+    static std::string Brief(const Json& event) {
+        return event["event"].get<std::string>() + DumpJson(event["parameters"]);
+    }
+
     std::vector<std::string> Sent(std::string_view name) const {
         std::vector<std::string> sent;
-        for (const Json& event : Events(name)) sent.push_back(event["event"].get<std::string>() + DumpJson(event["parameters"]));
+        for (const Json& event : Events(name)) sent.push_back(Brief(event));
         return sent;
     }
 };
@@ -53,16 +56,17 @@ TEST_F(AnalyticsTest, AStoredRecordWithTooFewFlagsStillWorks) {
 
 TEST_F(AnalyticsTest, TheFirstPlayAndTheMilestonesHaveEventsOfTheirOwn) {
     GoToMap();
-    std::filesystem::remove(folder.Path() / "events.jsonl");
+    std::vector<std::string> sent;
+    Local().tracking.recorded.Subscribe(Analytics(), [&](const Json& event) { sent.push_back(Brief(event)); });
     Analytics().LogEvent_Enter(1, 1);
     Analytics().LogEvent_Play(1, 1);
     Analytics().LogEvent_Clear(1, 1, 1);
     Analytics().LogEvent_Clear(100, 2, 5);
     Analytics().LogEvent_Clear(101, 1, 3);
-    EXPECT_THAT(Sent(""), ElementsAre(R"(Stage_Play_0001{"Stage":1,"Count":1})", R"(Stage_Play{"Stage":1,"Count":1})",
-                                      R"(Stage_Clear_0001{"Stage":1,"Count":1})", R"(Stage_Clear{"Stage":1,"Rate":100})",
-                                      R"(Stage_Clear{"Stage":100,"Rate":40})", "StageClear_100{}",
-                                      R"(Stage_Clear{"Stage":101,"Rate":33})"));
+    EXPECT_THAT(sent, ElementsAre(R"(Stage_Play_0001{"Stage":1,"Count":1})", R"(Stage_Play{"Stage":1,"Count":1})",
+                                  R"(Stage_Clear_0001{"Stage":1,"Count":1})", R"(Stage_Clear{"Stage":1,"Rate":100})",
+                                  R"(Stage_Clear{"Stage":100,"Rate":40})", "StageClear_100{}",
+                                  R"(Stage_Clear{"Stage":101,"Rate":33})"));
 }
 
 TEST_F(AnalyticsTest, ThePushTokenIsHandedOverButWrittenNowhere) {

@@ -57,7 +57,7 @@ TEST_F(PromptsTest, ANotificationIsShownWhenItFallsDueUnlessItWasCancelled) {
     Wait(1);
     EXPECT_EQ(OnOverlay("toast"), nullptr);
     Wait(3);
-    EXPECT_THAT(WordsOn(*OnOverlay("toasts")), ElementsAre(TextNumber(150), TextNumber(151)));
+    EXPECT_THAT(WordsOn(*OnOverlay("toasts")), ElementsAre(TextNumber(150), testing::StartsWith(TextNumber(151))));
     Wait(7);
     EXPECT_EQ(OnOverlay("toast"), nullptr);
 

@@ -1,4 +1,6 @@
-#include "core/PlayerAssetManager.h"
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "core/time/TimeManager.h"
 #include "engine/resources/Files.h"
 #include "services/ads/AdManager.h"
@@ -67,7 +69,11 @@ TEST_F(PurchaseTest, APackIsGrantedEachTimeItIsBoughtAndIsRicherInHotTime) {
                            {"transactionID", "id"},
                            {"currency", "USD"},
                            {"inAppPurchased", true},
-                           {"products", Json::array({{{"productID", "pack_1"}, {"name", TextNumber(553)}, {"price", price}, {"currency", "USD"}, {"quantity", 1}}})}}));
+                           {"products", Json::array({{{"productID", "pack_1"},
+                                                      {"name", TextNumber(553)},
+                                                      {"price", price},
+                                                      {"currency", "USD"},
+                                                      {"quantity", 1}}})}}));
 
     environment().start += std::chrono::hours(2);
     ASSERT_TRUE(TimeManager::Instance()->IsHotTime());
@@ -207,6 +213,24 @@ TEST_F(PurchaseTest, TheLatestThirtyTransactionsAreRemembered) {
     reloaded.LoadTransactionList();
     EXPECT_FALSE(reloaded.IsTransactionIdOrder("0") || reloaded.IsTransactionIdOrder(""));
     EXPECT_TRUE(reloaded.IsTransactionIdOrder("1") && reloaded.IsTransactionIdOrder("30"));
+}
+
+TEST_F(PurchaseTest, AllThatAnOrderGrantsReachesTheDiskInOneWrite) {
+    GoToMap();
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, folder.Path().c_str(), IN_MOVE), 0);
+    Buy(ProductKind::pack_1);
+
+    alignas(inotify_event) char news[4096];
+    const ssize_t length = read(watch, news, sizeof news);
+    close(watch);
+    std::vector<std::string> moved;
+    for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(news + at);
+        moved.emplace_back(event->name);
+        at += static_cast<ssize_t>(sizeof *event + event->len);
+    }
+    EXPECT_EQ(std::ranges::count(moved, "preferences.json"), 1);
 }
 
 // A kill leaves the files as they are at that moment, so each state that they pass through is started from.

@@ -53,6 +53,15 @@ TEST_F(MixerTest, StartsMidwayPlaysAtItsPitchAndEnds) {
     EXPECT_EQ(Peak(1000), 0);
 }
 
+TEST_F(MixerTest, ItsOwnVolumeSilencesEveryVoiceUntilItIsRaisedAgain) {
+    mixer.Play(clip, {.loop = true}, 0);
+    mixer.SetVolume(0);
+    Peak(300);
+    EXPECT_EQ(Peak(samples.size()), 0);
+    mixer.SetVolume(1);
+    EXPECT_GT(Peak(samples.size()), 0.1f);
+}
+
 TEST_F(MixerTest, PausesResumesAndStops) {
     const VoiceId voice = mixer.Play(clip, {}, 0);
     mixer.Change(voice, {.paused = true});
