@@ -29,6 +29,8 @@ target_compile_options(engine_headers PRIVATE ${CRUMBFALL_ENGINE_FLAGS})
 # The sources of one directory become one translation unit, so their file-local names must differ.
 function(compile_by_directory target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes an included source for a header, and then objects to every lambda in a coroutine.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     foreach(source IN LISTS ARGN)
         cmake_path(GET source PARENT_PATH directory)
         string(MAKE_C_IDENTIFIER ${directory} group)
