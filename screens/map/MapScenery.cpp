@@ -21,10 +21,10 @@ void MapScenery::LateUpdate() {
     const int moods = static_cast<int>(m_moods.size());
     const float bottom = m_view->Offset() - node().position.y;
     const float top = bottom + m_view->node().Bounds().Size().y;
-    const int first = static_cast<int>(std::floor(bottom / m_tileHeight));
+    const int first = std::max(static_cast<int>(bottom / m_tileHeight), 0);
 
     for (int index = first; index < first + moods; ++index) {
-        const int mood = (index % moods + moods) % moods;
+        const int mood = index % moods;
         const float foot = static_cast<float>(index) * m_tileHeight;
         if (foot < top) TileOf(mood).position.y = foot + m_tileHeight / 2;
         if (m_tiles[mood]) m_tiles[mood]->SetActive(foot < top);

@@ -2,6 +2,8 @@
 
 namespace game {
 
-REGISTER_COMPONENT(dailyrewardgoldani);
+// A template's key for a component starts with a capital.
+using DailyRewardGoldAni = dailyrewardgoldani;
+REGISTER_COMPONENT(DailyRewardGoldAni);
 
 }  // namespace game

@@ -61,6 +61,7 @@ void Restore(GameDataSave copy) {
     if (LiveData().IsAdFree()) AdManager::Instance()->BannerDestory();
     StageItemManager::Instance()->Init(true);
     UI_WorldMap::Instance()->UpdateUI();
+    WorldMapUI::Instance()->SetBackground();
     if (WorldMapUI* bar = WorldMapUI::Instance()) bar->UpdateAdRemoveBtn();
 }
 

@@ -127,6 +127,7 @@ void Driver::OpenMap(int clearedStages) {
     manager.m_GameData->gameInfo.currentStage = clearedStages + 1;
     for (int stage = 1; stage <= clearedStages; ++stage)
         manager.m_GameData->SSD_GetData(stage).SetBestStarCount(1 + stage % 3, false);
+    StageItemManager::Instance()->NowPlayStage = 0;
     StageItemManager::Instance()->Init(true);
     WindowManager::Instance()->CloseAll();
     if (manager.GetGameState() == GAMESTATE::ThreeMatch) manager.GameEnd();
@@ -176,6 +177,9 @@ void Driver::Drag(Vec2 from, Vec2 to, Key button) {
     Input& input = engine().input();
     input.PlacePointer(from);
     input.SetKey(button, true);
+    // A list follows a drag only from the move in which it notices it.
+    constexpr float kNoticed = 0.1f;
+    input.MovePointer(Lerp(from, to, kNoticed));
     input.MovePointer(to);
     input.SetKey(button, false);
     Step();

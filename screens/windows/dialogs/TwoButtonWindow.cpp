@@ -6,7 +6,8 @@ namespace game {
 
 REGISTER_COMPONENT(TwoButtonWindow);
 
-void TwoButtonWindow::SetUI(int titleIndex, int noticeIndex, int count, std::string_view imageName, Action oKAction, Action closeAction) {
+void TwoButtonWindow::SetUI(int titleIndex, int noticeIndex, int count, std::string_view imageName, Action oKAction,
+                            Action closeAction) {
     m_closeButtonAction = std::move(closeAction);
     SetUI(titleIndex, noticeIndex, count, imageName, std::move(oKAction));
 }
@@ -23,7 +24,8 @@ void TwoButtonWindow::OnCreate() {
 
 void TwoButtonWindow::OnDisable() {
     OneButtonWindow::OnDisable();
-    if (WindowManager::Instance()->IsActive(WindowIds::one_button_window)) BlockBoard(true);
+    const WindowManager& windows = *WindowManager::Instance();
+    if (windows.IsActive(WindowIds::one_button_window) || windows.IsActive(WindowIds::shop_window)) BlockBoard(true);
 }
 
 }  // namespace game
