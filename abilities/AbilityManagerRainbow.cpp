@@ -35,8 +35,10 @@ void AbilityManager::Ability_Rainbow(Board* board, Action complete) {
 
 void AbilityManager::Ability_RainbowNormal(Board* board, Action complete) {
     const SwappedPair pair;
-    const ColorType color = pair.PartnerOf(board).color;
-    StartRoutine(Co_Ability_RainBowColorBrust(board, color, pair.Centre()->IsJamBoard, std::move(complete)));
+    const SwappedPair::Half& partner = pair.PartnerOf(board);
+    // The swap has raised it off the board, and it alone among partners will still be there afterwards.
+    if (partner.kind == ItemType::JellyMon) partner.piece->ResetTransform();
+    StartRoutine(Co_Ability_RainBowColorBrust(board, partner.color, pair.Centre()->IsJamBoard, std::move(complete)));
 }
 
 void AbilityManager::StartRainBowEffect(Item* item) {

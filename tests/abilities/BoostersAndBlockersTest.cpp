@@ -1,0 +1,87 @@
+#include "tests/abilities/AbilityTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using BoosterAbilities = AbilityTest;
+using BlockerAbilities = AbilityTest;
+
+TEST_F(BoosterAbilities, TheHammerHitsOneCellAndSpendsNoMove) {
+    Lay({{{0, 0}, "bomb"}});
+    Abilities().StartRoutine(Abilities().Hammer(&Cell(5, 5)));
+    EXPECT_EQ(Match().ComboCnt, 2);
+    RunOut();
+    EXPECT_EQ(HitAt(5, 5), 0);
+    EXPECT_EQ(HitCount(), 1);
+    EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(BoosterAbilities, TheHammerTurnsARingIntoALinePiece) {
+    Play("spawn default -; bomb ringR");
+    Abilities().StartRoutine(Abilities().Hammer(&Cell(1, 0)));
+    Settle();
+    EXPECT_TRUE(Cell(1, 0).m_item->IsLineItem());
+    EXPECT_FALSE(Cell(1, 0).IsRingBoard);
+    EXPECT_TRUE(Board::ListRingPanel->empty());
+}
+
+TEST_F(BoosterAbilities, TheCrossBombFiresBothLinesEvenFromAnEmptyCell) {
+    Lay({{{0, 0}, "bomb"}, {{2, 1}, "!fixed"}});
+    Abilities().StartRoutine(Abilities().CrossBomb(&Cell(2, 1)));
+    RunOut();
+    EXPECT_EQ(HitCount(), 16);
+    EXPECT_EQ(HitAt(8, 1), HitAt(2, 7));
+}
+
+TEST_F(BoosterAbilities, TheLightningStrikesTheColourThatWasTouchedThoughThatPieceIsGone) {
+    Lay({{{0, 0}, "bomb"}, {{4, 0}, "R"}, {{8, 8}, "R"}, {{2, 5}, "R"}, {{6, 3}, "R+bottle"}, {{1, 7}, "jellymon+R"}});
+    Cell(4, 0).ItemDestroy();
+    Abilities().StartRoutine(Abilities().ColorThunder(&Cell(4, 0), ColorType::RED));
+    RunOut();
+    EXPECT_EQ(HitAt(8, 8), 0);
+    EXPECT_EQ(HitAt(2, 5), 0);
+    EXPECT_EQ(HitCount(), 2);
+    EXPECT_THAT(TakeSounds(), Contains("cash_item3"));
+}
+
+TEST_F(BlockerAbilities, ACakeSweepsTheBoardInRingsAndSparesAnotherCake) {
+    Cells cells{{{8, 0}, "bomb"}, {{0, 0}, "!cake"}, {{3, 7}, "!cake"}};
+    for (const auto& [x, y] : {std::pair{1, 0}, {0, 1}, {1, 1}, {4, 7}, {3, 8}, {4, 8}}) cells[{x, y}] = "!:";
+    Lay(cells);
+    Cell(8, 0).GenItem(ItemType::Normal, ColorType::RED);
+    const int health = Cell(3, 7).GetPanel(PanelType::Cake_A)->Defence;
+    Cell(1, 1).PanelDestroy(PanelType::Cake_D);
+
+    std::vector<std::int64_t> removedAt;
+    const std::int64_t start = Time::Frame();
+    Abilities().Ability_CakePanel(&Cell(0, 0), [&] { removedAt.push_back(Time::Frame() - start); });
+    RunOut();
+    EXPECT_THAT(removedAt, ElementsAre(48));
+    EXPECT_THAT(HitMap(), ElementsAre("..abcdefg", "..abcdefg", "aaabcdefg", "bbbbcdefg", "cccccdefg", "ddddddefg",
+                                      "eeeeeeefg", "fff..fffg", "ggg..gggg"));
+    EXPECT_EQ(Waves()[1], 9);
+    EXPECT_EQ(Cell(3, 7).GetPanel(PanelType::Cake_A)->Defence, health);
+}
+
+TEST_F(BlockerAbilities, AJellyMonTakesItsCellAndBlastsTheRingAroundIt) {
+    const std::pair<const char*, int> kLandings[] = {{":", 15}, {"mystery+R", 0}, {"food1", 0}};
+    for (const auto& [piece, wait] : kLandings) {
+        SCOPED_TRACE(piece);
+        Lay({{{0, 0}, "bomb"}, {{4, 8}, piece}});
+        std::int64_t arrivedAfter = -1;
+        Abilities().Ability_JellyMon(&Cell(4, 8), 1, [&, start = Time::Frame()] {
+            arrivedAfter = Time::Frame() - start;
+            Cell(4, 8).GenItem(ItemType::JellyMon, ColorType::RED);
+        });
+        RunOut();
+        EXPECT_NEAR(arrivedAfter, wait, 1);
+        EXPECT_EQ(HitMap()[7], "...aaa...");
+        EXPECT_EQ(Piece(4, 8), "jellymon+R");
+        ExpectTidyBoard();
+    }
+}
+
+}  // namespace
+}  // namespace game
