@@ -43,7 +43,7 @@ TEST_F(ResultWindowTest, OnlyStarsWonForTheFirstTimePay) {
 
         Wait(4);
         EXPECT_EQ(TextOf("tally/gold"), play.counter);
-        EXPECT_EQ(TextOf("piggy_bank/amount"), play.piggyBank);
+        EXPECT_EQ(TextOf("bonuses/piggy_bank/amount"), play.piggyBank);
         EXPECT_EQ(Shows("star_2/star"), play.score >= 2000);
         EXPECT_EQ(Shows("star_3/star"), play.score >= 3000);
         EXPECT_EQ(Find("ad_coins").Require<Button>().interactable, play.counter != "+0");
@@ -56,11 +56,11 @@ TEST_F(ResultWindowTest, ThePiggyBankFillsAsTheCoinsLand) {
     Boot();
     Assets().AddReservesCoin(2850);
     Clear(1, 3000);
-    EXPECT_EQ(TextOf("piggy_bank/amount"), "2,850\n/3,000");
+    EXPECT_EQ(TextOf("bonuses/piggy_bank/amount"), "2,850\n/3,000");
     Wait(2.3f);
-    EXPECT_EQ(TextOf("piggy_bank/amount"), "2,950\n/3,000");
+    EXPECT_EQ(TextOf("bonuses/piggy_bank/amount"), "2,950\n/3,000");
     Wait(2);
-    EXPECT_EQ(TextOf("piggy_bank/amount"), "3,000");
+    EXPECT_EQ(TextOf("bonuses/piggy_bank/amount"), "3,000");
     EXPECT_THAT(TakeSounds(), IsSupersetOf({"star1", "star2", "star3", "coin"}));
 }
 
@@ -96,6 +96,23 @@ TEST_F(ResultWindowTest, NextLeadsToTheMapFromAnOlderStageOrWithANewDecoration) 
     EXPECT_TRUE(*BackgroundManager::isNoti);
     LeaveBy("next");
     EXPECT_FALSE(IsOnBoardScreen());
+}
+
+TEST_F(ResultWindowTest, FiveStarsAreExchangedForTwoDifferentBoosters) {
+    Boot();
+    Assets().AddStar(3);
+    Clear(1, 3000);
+    Wait(4);
+    EXPECT_EQ(TextOf("exchange/amount"), "6/5");
+    PressAndSettle("game_result_window/exchange");
+    Press("ad_reward_window/open");
+    Wait(4);
+    PressAndSettle("ad_reward_window/collect");
+    EXPECT_THAT(Assets().GetItemCountList(), testing::UnorderedElementsAre(2, 3, 3));
+    EXPECT_EQ(TextOf("exchange/amount"), "1/7");
+
+    PressAndSettle("game_result_window/exchange");
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_result_window"));
 }
 
 TEST_F(ResultWindowTest, WithoutAVideoABonusExplainsItselfAndPaysNothing) {

@@ -1,4 +1,3 @@
-#include "core/time/TimeManager.h"
 #include "engine/ui/Button.h"
 #include "platform/local/LocalAds.h"
 #include "services/ads/AdManager.h"
@@ -77,6 +76,21 @@ TEST_F(StageAdsTest, TheResultsVideoAddsCoinsOnce) {
     EXPECT_EQ(Assets().GetCoin(), coins + 150);
     EXPECT_EQ(TextOf("tally/gold"), fmt::format("+{}", coins + 150));
     EXPECT_FALSE(Find("ad_coins").Require<Button>().interactable);
+}
+
+TEST_F(StageAdsTest, TheResultsGiftThenRestsForHalfAnHour) {
+    Match().SetMatchState(MatchState::GameClear);
+    Wait(4);
+    const int coins = Assets().GetCoin();
+    WatchVideo("ad_gift");
+    Press("ad_reward_window/open");
+    Wait(4);
+    Press("ad_reward_window/collect");
+    Wait(10.5f);
+    EXPECT_EQ(Assets().GetCoin(), coins + 150);
+    EXPECT_THAT(Assets().GetItemCountList(), testing::UnorderedElementsAre(2, 2, 3));
+    EXPECT_EQ(TextOf("ad_gift/cooling"), "29:49");
+    EXPECT_FALSE(Find("ad_gift").Require<Button>().interactable);
 }
 
 }  // namespace
