@@ -5,6 +5,7 @@
 namespace game {
 
 void Debug::SetVerbose(bool on) {
+    engine::Log::ShowInfo(on);
     bLog = bLogWarning = bLogError = bLogException = on;
 }
 

@@ -16,6 +16,9 @@ public:
     static void Error(std::string_view message) { Write(Level::Error, message); }
     static void Write(Level level, std::string_view message);
 
+    /// Standard error gets only warnings and errors until this is switched on.
+    static void ShowInfo(bool shown);
+
     /// Returns the previous sink; an empty one means standard error.
     static Sink SetSink(Sink sink);
 };
