@@ -94,8 +94,10 @@ BaseWindow* WindowManager::Load(WindowIds id) {
     if (!source) return nullptr;
     Node& instance = source->InstantiateInactive(*m_windowRoot);
     BaseWindow* window = instance.Get<BaseWindow>();
-    if (window) m_windowList[id] = window;
-    else instance.Destroy();
+    if (window)
+        m_windowList[id] = window;
+    else
+        instance.Destroy();
     return window;
 }
 
@@ -124,7 +126,8 @@ void WindowManager::BackgroundSetting() {
 
     const int top = m_backWindowList.back()->node().SiblingIndex();
     m_background->SetSiblingIndex(m_background->SiblingIndex() < top ? top - 1 : top);
-    const bool allClosing = std::ranges::all_of(m_backWindowList, [](const BaseWindow* listed) { return listed->IsClosing(); });
+    const bool allClosing =
+        std::ranges::all_of(m_backWindowList, [](const BaseWindow* listed) { return listed->IsClosing(); });
     tween::Fade(*m_background, allClosing ? 0 : 1, kDimFadeTime).SetAmbient();
 }
 
@@ -147,6 +150,7 @@ void WindowManager::OnBackKey() {
 }
 
 void WindowManager::OnBackKeyWithoutWindow() {
+    if (IsActive(WindowIds::consent_window)) return;  // What opened now would lie beneath it, out of reach.
     if (!IsOnBoard()) {
         Open(WindowIds::game_quit_window);
         return;
@@ -165,8 +169,10 @@ void WindowManager::OnResume() {
         if (self && onBoard) self->Open(WindowIds::pause_window);
     };
     AdManager* ads = AdManager::Instance();
-    if (ads && ads->IsInterstitial()) ads->ShowInterstitial(greet);
-    else greet();
+    if (ads && ads->IsInterstitial())
+        ads->ShowInterstitial(greet);
+    else
+        greet();
 }
 
 }  // namespace game

@@ -60,6 +60,7 @@ TEST_F(ConsentTest, TheWindowKeepsAPlayerWhoRefusesUntilTheyAgree) {
     Refuse();
     Choose("privacy_options");
     Choose("consent_refuse");
+    Back();
     EXPECT_THAT(OpenWindowNames(), ElementsAre("consent_window"));
     EXPECT_TRUE(GameManager::Instance()->IsStartingUp());
 

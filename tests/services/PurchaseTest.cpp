@@ -217,6 +217,7 @@ TEST_F(PurchaseTest, TheLatestThirtyTransactionsAreRemembered) {
 
 TEST_F(PurchaseTest, AllThatAnOrderGrantsReachesTheDiskInOneWrite) {
     GoToMap();
+    WindowManager::Instance()->Open(WindowIds::shop_window);  // Its counting of coins must not put the credit off.
     const int watch = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(inotify_add_watch(watch, folder.Path().c_str(), IN_MOVE), 0);
     Buy(ProductKind::pack_1);
@@ -231,6 +232,7 @@ TEST_F(PurchaseTest, AllThatAnOrderGrantsReachesTheDiskInOneWrite) {
         at += static_cast<ssize_t>(sizeof *event + event->len);
     }
     EXPECT_EQ(std::ranges::count(moved, "preferences.json"), 1);
+    EXPECT_EQ(GameData::LoadData()->gameAsset.MyGold, Table()[8].gold);
 }
 
 // A kill leaves the files as they are at that moment, so each state that they pass through is started from.

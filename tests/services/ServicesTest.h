@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "core/tables/TableDataManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/Text.h"
 #include "screens/windows/WindowManager.h"
@@ -25,8 +26,10 @@ protected:
     platform::LocalServices& Local() { return game().services(); }
     void Set(Call call, Outcome outcome) { Local().switchboard.Set(call, outcome); }
 
-    /// The world map with no window over it, and every service done with starting.
+    /// The world map with no window over it, no daily gift, and every service done with starting.
     void GoToMap(int clearedStages = 0) {
+        Boot();
+        TimeManager::Instance()->SetDailyReward();
         OpenMap(clearedStages);
         Wait(0.5f);
         WindowManager::Instance()->CloseAll();
