@@ -45,6 +45,7 @@ void StageItem::Init(StageData* data) {
     m_StarObj->SetActive(data->isOpen);
     m_Select->SetActive(isCurrent);
     m_Effect->SetRunning(isCurrent);
+    if (isCurrent) node().SetSiblingIndex(node().Parent()->ChildCount());  // Its pin reaches over the next button.
     m_StageNum->SetText(std::to_string(stage));
     m_StageNum->outlineColor = data->isOpen ? kClearedInk : isCurrent ? kCurrentInk : kLockedInk;
     ShowStars(data->startCount);
