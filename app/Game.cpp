@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "core/Settings.h"
+#include "core/stage/DataManager.h"
+#include "editor/EditorManager.h"
 #include "engine/time/Environment.h"
 
 namespace game {
@@ -25,8 +27,9 @@ Game::Game(const GameConfig& config)
     m_engine.LoadScene("Splash");
 }
 
-void Game::OpenEditor(int /*stage*/, int /*set*/) {
-    m_engine.LoadScene("EditorMode");
+void Game::OpenEditor(int stage, int set, const std::filesystem::path& stageFolder) {
+    DataManager::SetStageFolder(stageFolder);
+    EditorManager::Open(stage, set);
 }
 
 }  // namespace game

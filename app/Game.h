@@ -5,8 +5,8 @@
 
 #include "app/GameListing.h"
 #include "engine/scene/Engine.h"
-#include "platform/local/LocalServices.h"
 #include "engine/storage/Preferences.h"
+#include "platform/local/LocalServices.h"
 
 namespace game {
 
@@ -33,8 +33,8 @@ public:
     engine::Engine& engine() { return m_engine; }
     platform::LocalServices& services() { return m_services; }
 
-    /// Opens the stage editor in place of whatever scene would come next.
-    void OpenEditor(int stage, int set);
+    /// Opens the stage editor in place of whatever scene would come next. `stageFolder` holds the data sets.
+    void OpenEditor(int stage, int set, const std::filesystem::path& stageFolder);
 
 private:
     engine::Preferences m_preferences;

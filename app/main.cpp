@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Game.h"
+#include "core/stage/DataManager.h"
 #include "core/util/Debug.h"
 #include "engine/backend/Desktop.h"
 #include "engine/backend/MainLoop.h"
@@ -25,6 +26,7 @@ struct Options {
     bool editor = false;
     int stage = 1;
     int set = 0;
+    std::filesystem::path stageDir = DataManager::Path_Stage;
 };
 
 void Describe(CLI::App& app, Options& options) {
@@ -37,6 +39,8 @@ void Describe(CLI::App& app, Options& options) {
     CLI::Option* editor = app.add_flag("--editor", options.editor, "Opens the stage editor");
     app.add_option("--stage", options.stage, "The stage to edit")->needs(editor)->check(CLI::Range(0, 9999));
     app.add_option("--set", options.set, "The data set to edit; 0 is A")->needs(editor)->check(CLI::Range(0, 25));
+    app.add_option("--stage-dir", options.stageDir, "Where the editor keeps the data sets")
+        ->envname("CRUMBFALL_STAGE_DIR");
 }
 
 void Play(const Options& options) {
@@ -56,7 +60,7 @@ void Play(const Options& options) {
                .audio = &audio,
                .seed = options.seed,
                .screenSize = window.Viewport().Size()});
-    if (options.editor) game.OpenEditor(options.stage, options.set);
+    if (options.editor) game.OpenEditor(options.stage, options.set, options.stageDir);
     MainLoop(game.engine(), window, audio).Run();
 }
 

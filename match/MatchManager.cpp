@@ -163,6 +163,7 @@ void MatchManager::StartGame(Stage record) {
 void MatchManager::EndGame() {
     AbandonStage();
     m_gameField->SetActive(false);
+    if (m_gameMgr->isPlayFromEditor) return GoToEditor();
     m_gameMgr->SetGameState(GAMESTATE::WorldMap);
 }
 
@@ -227,7 +228,8 @@ void MatchManager::MissionPopupSetting(const Stage& record) {
 }
 
 bool MatchManager::TutorialCheck() {
-    if (m_DataSet != 0 || IsLostForGood()) return false;
+    // A tutorial insists on moves that an edited board may not have.
+    if (m_DataSet != 0 || m_gameMgr->isPlayFromEditor || IsLostForGood()) return false;
     return TutorialManager::Instance()->Tutorial_Start(m_StageIndex, 0, kLastOpeningTutorialPage);
 }
 

@@ -9,6 +9,7 @@
 #include "core/util/ZipManager.h"
 #include "engine/base/ClassWide.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/AtomicWrite.h"
@@ -70,6 +71,12 @@ bool SaveToFile(const fs::path& path, std::string_view text) {
 
 std::optional<Stage> DataManager::LoadStage(int stage, int) {
     return LoadFromStageResourceZip(StageEntry(stage), ParseSoundStage);
+}
+
+std::optional<Stage> DataManager::LoadStageFile(int stage, int set) {
+    const fs::path file = StagePath(stage, set);
+    if (std::error_code error; !fs::is_regular_file(file, error)) return std::nullopt;
+    return ParseSoundStage(engine::ReadFile(file));
 }
 
 MysteryData DataManager::LoadMysteryData(int) {

@@ -12,8 +12,8 @@
 namespace game {
 
 /// Reads stages and the two weight tables from the packaged archive, and writes them as loose files for the next build
-/// to pack. The loaders never throw: what is missing or damaged is logged with the reason. They ignore `set`, since
-/// the one archive holds one data set.
+/// to pack. The archive's loaders never throw: what is missing or damaged is logged with the reason. They ignore `set`,
+/// since the one archive holds one data set.
 class DataManager {
 public:
     static constexpr std::string_view Path_Stage = "Assets/Data/Stage/";
@@ -21,6 +21,9 @@ public:
 
     /// None unless the stage is there and passes `FindStageFault`.
     static std::optional<Stage> LoadStage(int stage, int set);
+    /// The loose file that `SaveStage` writes; none when there is no such file. Throws, with the
+    /// reason, when the file is damaged: whoever is about to replace it has to tell the two apart.
+    static std::optional<Stage> LoadStageFile(int stage, int set);
     /// All weights zero when the table cannot be read.
     static MysteryData LoadMysteryData(int set);
     static std::optional<S_TreeData> LoadSTreeData(int set);

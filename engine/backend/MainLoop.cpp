@@ -57,6 +57,7 @@ void MainLoop::Run() {
         }
         const int steps = clock.TakeDueSteps(FrameClock::Clock::now());
         for (int step = 0; step < steps && !m_engine.IsQuitRequested(); ++step) m_engine.Step();
+        FitScreen();  // The steps may have turned it.
         m_engine.Draw(m_picture);
         m_window.Present(m_picture);
         UploadOnePage();
@@ -142,6 +143,7 @@ void MainLoop::UploadOnePage() {
 }
 
 void MainLoop::FitScreen() {
+    m_window.SetLandscape(m_engine.IsLandscape());
     const glm::ivec2 size(m_window.Viewport().Size());
     if (size != m_engine.ScreenSize()) m_engine.SetScreenSize(size);
 }

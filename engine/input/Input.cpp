@@ -40,7 +40,8 @@ struct HitSearch {
         if (layer == wanted) {
             const auto* clip = LiveWithRole<ClipRect>(node, Component::Role::ClipRect);
             if (clip && !clip->WorldArea().Contains(point)) return;
-            if (const auto* collider = LiveWithRole<Collider>(node, Component::Role::Collider)) Try(*collider, placement);
+            if (const auto* collider = LiveWithRole<Collider>(node, Component::Role::Collider))
+                Try(*collider, placement);
         }
         for (int i = 0; i < node.ChildCount(); ++i) Visit(node.ChildAt(i), placement, layer);
     }
@@ -126,10 +127,15 @@ void Input::Apply(const KeyChange& change) {
     m_held[Index(change.key)] = change.down;
     (change.down ? m_pressed : m_released).set(Index(change.key));
     if (change.key == Key::MouseLeft) change.down ? Press() : Release();
+    if (change.key == Key::MouseRight) change.down ? PressRight() : ReleaseRight();
 }
 
 void Input::Apply(const WheelTurn& turn) {
     m_wheel += turn.notches;
+    for (const Contact& contact : m_contacts) {
+        ForEachListener<PointerListener>(Listener(contact.layer, m_pointer),
+                                         [&](PointerListener& listener) { listener.OnPointerWheel(turn.notches); });
+    }
     ForEachListener<DragListener>(NearestWith<DragListener>(Hit(Layer::Interface, m_pointer)),
                                   [&](DragListener& listener) { listener.OnWheel(turn.notches); });
 }
@@ -178,6 +184,20 @@ void Input::Release() {
     }
     const Handle<Node> dragged = std::exchange(m_dragged, nullptr);
     if (std::exchange(m_dragging, false)) Send(dragged, &DragListener::OnEndDrag, EventFor(Layer::Interface));
+}
+
+void Input::PressRight() {
+    for (Contact& contact : m_contacts) {
+        Hover(contact);
+        contact.rightPressed = contact.hovered;
+        Send(contact.rightPressed.Live(), &PointerListener::OnRightDown, EventFor(contact.layer));
+    }
+}
+
+void Input::ReleaseRight() {
+    for (Contact& contact : m_contacts) {
+        Send(std::exchange(contact.rightPressed, nullptr).Live(), &PointerListener::OnRightUp, EventFor(contact.layer));
+    }
 }
 
 PointerEvent Input::EventFor(Layer layer) const {

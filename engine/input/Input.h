@@ -64,7 +64,7 @@ private:
     /// The pointer's dealings with one layer.
     struct Contact {
         Layer layer;
-        Handle<Node> hovered, pressed;
+        Handle<Node> hovered, pressed, rightPressed;
     };
 
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
@@ -78,6 +78,8 @@ private:
     void Press();
     void Drag();
     void Release();
+    void PressRight();
+    void ReleaseRight();
     PointerEvent EventFor(Layer layer) const;
 
     std::vector<Queued> m_queue;

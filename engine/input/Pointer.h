@@ -9,7 +9,7 @@ struct PointerEvent {
     Vec2 world{0};   ///< As seen by the camera of the listener's layer.
 };
 
-/// Mixed into a component that wants the pointer's left button, or a finger. Events go to the live listeners on the
+/// Mixed into a component that wants the mouse, or a finger. Events go to the live listeners on the
 /// front-most `Collider`'s node or, if it has none, on the nearest ancestor that does.
 ///
 /// The world and the interface are served apart: a listener in the world hears a press that lands on a window too,
@@ -23,6 +23,13 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After a release over what was pressed, unless the press became a drag.
     virtual void OnPointerClick(const PointerEvent&) {}
+
+    // Only a mouse has these.
+    virtual void OnRightDown(const PointerEvent&) {}
+    /// Goes to what was pressed, wherever the pointer is now.
+    virtual void OnRightUp(const PointerEvent&) {}
+    /// Positive is away from the user.
+    virtual void OnPointerWheel(float /*notches*/) {}
 
 protected:
     ~PointerListener() = default;

@@ -69,6 +69,12 @@ void Engine::SetScreenSize(glm::ivec2 pixels) {
     m_config.screenSize = glm::max(pixels, 1);
 }
 
+void Engine::SetLandscape(bool landscape) {
+    m_landscape = landscape;
+    glm::ivec2& size = m_config.screenSize;
+    if ((size.x > size.y) != landscape) std::swap(size.x, size.y);
+}
+
 void Engine::SetInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
     for (Component* component : m_root->AllComponents()) {

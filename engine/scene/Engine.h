@@ -79,6 +79,9 @@ public:
     /// In pixels.
     glm::ivec2 ScreenSize() const { return m_config.screenSize; }
     void SetScreenSize(glm::ivec2 pixels);
+    /// Turns the screen on its side, or upright again. A window follows before the next picture.
+    void SetLandscape(bool landscape);
+    bool IsLandscape() const { return m_landscape; }
 
     /// Tells every component that the application has gone to, or come back from, the background.
     void SetInBackground(bool inBackground);
@@ -123,6 +126,7 @@ private:
     std::vector<Component*> m_touched;  ///< A stack shared by nested changes of activity.
     std::string m_sceneName;
     std::optional<std::string> m_nextScene;
+    bool m_landscape = false;
     bool m_inBackground = false;
     bool m_quitRequested = false;
     bool m_quitNotified = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "core/GameManager.h"
@@ -26,6 +27,12 @@ Resources& SharedResources() {
     return resources;
 }
 
+std::filesystem::path MakeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "crumbfall-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make the folder " + name);
+    return name;
+}
+
 bool HasStarted() {
     return GameManager::Instance() && !GameManager::Instance()->IsStartingUp();
 }
@@ -36,6 +43,10 @@ Driver::Driver(const DriverOptions& options) : m_options(options) {
     m_environment.start = options.now;
     m_environment.online = !options.offline;
     Launch();
+}
+
+Driver::~Driver() {
+    if (std::error_code ignored; !m_stageFolder.empty()) std::filesystem::remove_all(m_stageFolder, ignored);
 }
 
 void Driver::Launch() {
@@ -134,8 +145,9 @@ void Driver::OpenMap(int clearedStages) {
     Settle();
 }
 
-void Driver::OpenEditor(int stage) {
-    m_game->OpenEditor(stage, 0);
+void Driver::OpenEditor(int stage, int set) {
+    if (m_stageFolder.empty()) m_stageFolder = MakeTemporaryFolder();
+    m_game->OpenEditor(stage, set, m_stageFolder);
     Step(3);
 }
 

@@ -33,6 +33,7 @@ public:
     static constexpr float kPatience = 120;
 
     explicit Driver(const DriverOptions& options = {});
+    ~Driver();
 
     Game& game() { return *m_game; }
     Engine& engine() { return m_game->engine(); }
@@ -61,7 +62,8 @@ public:
     void StartStage(Stage record, int number = 1);
     /// Boots if need be, and goes to the world map as a player who has cleared that many stages.
     void OpenMap(int clearedStages = 0);
-    void OpenEditor(int stage);
+    /// The editor saves into a temporary folder that goes with the driver.
+    void OpenEditor(int stage, int set = 0);
     /// Ends the run, with its quit hooks unless `killed`, and begins another on the same data folder.
     void Restart(bool killed = false);
 
@@ -91,6 +93,7 @@ private:
     DriverOptions m_options;
     ScriptedEnvironment m_environment;
     std::unique_ptr<Game> m_game;
+    std::filesystem::path m_stageFolder;
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ int DrawBooster() {
 /// Only the furthest stage leads straight on; an older one, or the very last, leads to the map.
 void StartNextStage() {
     const StageItemManager& stages = *StageItemManager::Instance();
+    if (GameManager::Instance()->isPlayFromEditor) return LeaveStage();
     if (!IsOnBoard() || stages.isLastStage() || stages.CompleteStage != stages.NowPlayStage) return LeaveStage();
     if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->isTutorial)
         tutorial->Tutorial_End();
