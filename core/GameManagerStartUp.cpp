@@ -42,7 +42,8 @@ void GameManager::GameDataLoad() {
 
 std::string_view GameManager::LanguageCode() {
     std::string system = Engine::Current().environment().language;
-    for (char& letter : system) letter = letter == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (char& letter : system)
+        letter = letter == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
 
     for (const std::string_view traditional : {"zh_tw", "zh_hk", "zh_mo", "zh_hant"}) {
         if (system.starts_with(traditional)) return "zh_tw";
@@ -92,8 +93,10 @@ Routine GameManager::StartProcess() {
 
 void GameManager::LoadTables() {
     TableDataManager& tables = *TableDataManager::Instance();
-    if (m_GameData->gameOption.GamePlayFirst) tables.LocalTextSetting(LanguageCode());
-    else tables.SetCurrentLanguage(StoredLanguage());
+    if (m_GameData->gameOption.GamePlayFirst)
+        tables.LocalTextSetting(LanguageCode());
+    else
+        tables.SetCurrentLanguage(StoredLanguage());
     tables.LoadAll();
     TextLocalization::ChangeCall->Raise();
 }

@@ -90,7 +90,8 @@ void RewardBox::ChooseCurrentReward(bool isMoveChoose) {
     int total = 0;
     for (FreeBox& row : rows) row.*runningTotal = total += row.*weight;
     const int roll = Random::Rules().Range(0, total);
-    m_CurrentReward = *std::find_if(rows.begin(), rows.end() - 1, [&](const FreeBox& row) { return row.*runningTotal > roll; });
+    m_CurrentReward =
+        *std::find_if(rows.begin(), rows.end() - 1, [&](const FreeBox& row) { return row.*runningTotal > roll; });
 }
 
 void RewardBox::OnRewardBoxClick() {
@@ -100,7 +101,8 @@ void RewardBox::OnRewardBoxClick() {
 
     const TableDataManager& texts = *TableDataManager::Instance();
     const int coins = Random::Rules().Range(1, PlayerAssetManager::REWARD_BOX_COIN + 1);
-    window->SetItem(texts.GetLocalizeText(kTitleText), texts.GetLocalizeText(kInfoText), Slot::Gold, Slot::None, coins, 0, nullptr);
+    window->SetItem(texts.GetLocalizeText(kTitleText), texts.GetLocalizeText(kInfoText), Slot::Gold, Slot::None, coins,
+                    0, nullptr);
     const Slot prize = m_CurrentReward ? SlotOf(*m_CurrentReward) : Slot::None;
     window->SetAdItem(prize, prize == Slot::None ? 0 : m_CurrentReward->reward);
 }

@@ -10,7 +10,9 @@ namespace game {
 BOOST_DESCRIBE_STRUCT(Settings::Store, (), (keyPassPhrase, valuePassPhrase, salt))
 BOOST_DESCRIBE_STRUCT(Settings::TimeServer, (), (host, port))
 BOOST_DESCRIBE_STRUCT(Settings::Markers, (), (root, sandbox, stage, adTest))
-BOOST_DESCRIBE_STRUCT(Settings::Ads, (), (appId, topBanner, bottomBanner, interstitial, rewarded, partnerConsentText, attributionPartner, consentRequired))
+BOOST_DESCRIBE_STRUCT(Settings::Ads, (),
+                      (appId, topBanner, bottomBanner, interstitial, rewarded, partnerConsentText, attributionPartner,
+                       consentRequired))
 BOOST_DESCRIBE_STRUCT(Settings::GamesService, (), (achievements, leaderboards))
 BOOST_DESCRIBE_STRUCT(Settings::Scene, (),
                       (agreement, doSwitchInMatching, isSpecialItemEx, showScoreText, maxComboCnt, dataSet))

@@ -236,7 +236,8 @@ bool MatchManager::TutorialCheck() {
 void MatchManager::SetBackground(int stageIndex) {
     const int decade = std::max(0, (stageIndex - 1) / kStagesPerBackground);
     m_Background->sprite = m_backSprite[decade % std::ssize(m_backSprite)];
-    for (Node* group : node().Child("garden/decorations").Children()) group->SetActive(group->name == m_Background->sprite->name);
+    for (Node* group : node().Child("garden/decorations").Children())
+        group->SetActive(group->name == m_Background->sprite->name);
     SetBackgroundSize();
     m_uiThree->SetBackground(stageIndex);
 }

@@ -9,7 +9,13 @@ namespace platform {
 
 enum class SignInStatus { Success, InternalError, Canceled };
 
-enum class SavedGameStatus { Success = 1, TimeoutError = -1, InternalError = -2, AuthenticationError = -3, BadInputError = -4 };
+enum class SavedGameStatus {
+    Success = 1,
+    TimeoutError = -1,
+    InternalError = -2,
+    AuthenticationError = -3,
+    BadInputError = -4
+};
 
 /// An opened slot, and what is noted about the copy in it.
 struct SavedGame {

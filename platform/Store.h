@@ -32,7 +32,14 @@ struct Order {
 };
 
 struct PurchaseFailure {
-    enum class Reason { PurchasingUnavailable, ProductUnavailable, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown };
+    enum class Reason {
+        PurchasingUnavailable,
+        ProductUnavailable,
+        UserCancelled,
+        PaymentDeclined,
+        DuplicateTransaction,
+        Unknown
+    };
 
     Reason reason = Reason::Unknown;
     std::string details;

@@ -21,7 +21,8 @@ Node& ObjectPool::GetObject(const Template* objToPool, Node& parent) {
     std::vector<Handle<Node>>& instances = FindOrAdd(objToPool).instances;
     std::erase_if(instances, [](const Handle<Node>& instance) { return !instance || instance->IsDoomed(); });
 
-    const auto idle = std::ranges::find_if(instances, [](const Handle<Node>& instance) { return !instance->IsActive(); });
+    const auto idle =
+        std::ranges::find_if(instances, [](const Handle<Node>& instance) { return !instance->IsActive(); });
     Node* instance = idle == instances.end() ? nullptr : idle->Get();
     if (!instance) {
         instance = &objToPool->InstantiateInactive(node());

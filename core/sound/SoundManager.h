@@ -66,7 +66,7 @@ private:
     std::vector<AudioSource*> m_useAudioSoure;  ///< Started and not yet seen finished, oldest first.
     float m_bgmTime = 0;
 
-    Sequence m_bgmChange;           ///< The one fade that is under way.
+    Sequence m_bgmChange;          ///< The one fade that is under way.
     Sound* m_wantedBGM = nullptr;  ///< The track that is playing or, after that fade, will be.
 };
 

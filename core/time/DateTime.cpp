@@ -29,10 +29,12 @@ std::optional<TimeSpan> ParseDateTime(std::string_view text) {
     const std::string full = std::string(text) + (text.find('.') == text.npos ? ".000" : "");
 
     unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-    if (std::sscanf(full.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u", &y, &mo, &d, &h, &mi, &s, &ms) != 7) return std::nullopt;
+    if (std::sscanf(full.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u", &y, &mo, &d, &h, &mi, &s, &ms) != 7)
+        return std::nullopt;
     const year_month_day date{year(static_cast<int>(y)), month(mo), day(d)};
     if (!date.ok()) return std::nullopt;
-    const TimeSpan sinceEpoch = sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) + milliseconds(ms);
+    const TimeSpan sinceEpoch =
+        sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) + milliseconds(ms);
     // Whatever else is wrong with the text keeps it from being written the same way again.
     return FormatDateTime(sinceEpoch) == full ? std::optional(sinceEpoch) : std::nullopt;
 }

@@ -124,8 +124,9 @@ Routine TimeManager::GetNetworkTime() {
 }
 
 void TimeManager::LoadRecord() {
-    TimeDataSave& record = m_timeDataSave.emplace(GameData::LoadFromPlayerPrefs<TimeDataSave>(TimeDataSave::kKey)
-                                                      .value_or(TimeDataSave{.m_rateStage = kFirstRateStage, .m_notification = true}));
+    TimeDataSave& record =
+        m_timeDataSave.emplace(GameData::LoadFromPlayerPrefs<TimeDataSave>(TimeDataSave::kKey)
+                                   .value_or(TimeDataSave{.m_rateStage = kFirstRateStage, .m_notification = true}));
     for (UtcTime* time : {&record.m_adRewardCoin, &record.m_adRewardGift, &record.m_lastPlayTime}) {
         if (*time == kNoUtcTime) *time = Now();
     }

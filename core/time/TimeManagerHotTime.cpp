@@ -122,7 +122,8 @@ void TimeManager::Initialize_Notification() {
     EnsureChannel(notifications);
     const LocalTime now = LocalNow();
     for (int day = 0; day < kNotifiedDays; ++day) {
-        for (const HotTime& hot : kHotTimes) notifications.Send(Announce(hot, hot.NextStartAfter(now) + days(day)), kChannel);
+        for (const HotTime& hot : kHotTimes)
+            notifications.Send(Announce(hot, hot.NextStartAfter(now) + days(day)), kChannel);
     }
 }
 

@@ -31,7 +31,8 @@ private:
         const std::vector<T*> found = Engine::Current().Root().GetAllInChildren<T>();
         if (found.empty()) {
             Node& holder = Engine::Current().PersistentRoot().AddChild("(singleton) " + TypeName<T>());
-            Debug::Log("[Singleton] An instance of " + TypeName<T>() + " was needed, so '" + holder.name + "' was made.");
+            Debug::Log("[Singleton] An instance of " + TypeName<T>() + " was needed, so '" + holder.name +
+                       "' was made.");
             return &holder.Add<T>();
         }
         if (found.size() > 1) {

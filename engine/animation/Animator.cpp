@@ -41,8 +41,10 @@ void Animator::Configure(const Props& props) {
 
 // A component that is enabled before this one may already have chosen a state.
 void Animator::OnEnable() {
-    if (State()) Pose();
-    else if (!m_start.empty()) Play(m_start);
+    if (State())
+        Pose();
+    else if (!m_start.empty())
+        Play(m_start);
 }
 
 void Animator::OnDisable() {

@@ -67,8 +67,10 @@ TrackEntry& ClipPlayer::SetAnimation(int track, std::string_view name, bool loop
 }
 
 void ClipPlayer::AddAnimation(int track, std::string_view name, bool loop) {
-    if (Current(track) && !m_tracks[track].resting) m_tracks[track].queued = {&RequireClip(name), loop};
-    else SetAnimation(track, name, loop);
+    if (Current(track) && !m_tracks[track].resting)
+        m_tracks[track].queued = {&RequireClip(name), loop};
+    else
+        SetAnimation(track, name, loop);
 }
 
 TrackEntry* ClipPlayer::Current(int track) {
@@ -103,14 +105,16 @@ void ClipPlayer::Bind() {
         m_firstBinding.push_back(m_bindings.size());
         for (const Clip::Channel& channel : clip.channels) {
             Node& bone = channel.node.empty() ? node() : node().Child(channel.node);
-            m_bindings.push_back({&channel, &bone, channel.property == Property::Sprite ? &bone.Require<SpriteGraphic>() : nullptr});
+            m_bindings.push_back(
+                {&channel, &bone, channel.property == Property::Sprite ? &bone.Require<SpriteGraphic>() : nullptr});
         }
     }
 }
 
 // Not in `Configure`: the bones' own components have not read their sprites by then.
 void ClipPlayer::OnCreate() {
-    for (Binding& binding : m_bindings) binding.setup = Capture(binding.channel->property, *binding.node, binding.graphic);
+    for (Binding& binding : m_bindings)
+        binding.setup = Capture(binding.channel->property, *binding.node, binding.graphic);
 }
 
 std::span<const ClipPlayer::Binding> ClipPlayer::BindingsOf(const Clip& clip) const {
@@ -118,7 +122,8 @@ std::span<const ClipPlayer::Binding> ClipPlayer::BindingsOf(const Clip& clip) co
 }
 
 void ClipPlayer::Unpose(std::span<const Binding> bindings) {
-    for (const Binding& binding : bindings) Apply(binding.channel->property, binding.setup, *binding.node, binding.graphic);
+    for (const Binding& binding : bindings)
+        Apply(binding.channel->property, binding.setup, *binding.node, binding.graphic);
 }
 
 void ClipPlayer::Start(Track& track, TrackEntry entry) {
@@ -136,7 +141,8 @@ void ClipPlayer::Pose() {
         for (const Binding& binding : BindingsOf(*entry.clip)) {
             const Property property = binding.channel->property;
             Clip::Key key = binding.channel->Sample(time);
-            if (property == Property::Position || property == Property::Rotation) key.value = key.value + binding.setup.value;
+            if (property == Property::Position || property == Property::Rotation)
+                key.value = key.value + binding.setup.value;
             if (property == Property::Scale) key.value = key.value * binding.setup.value;
             Apply(property, key, *binding.node, binding.graphic);
         }
@@ -171,9 +177,12 @@ void ClipPlayer::Advance(Track& track) {
     if (entry.onComplete) Action{entry.onComplete}();
     if (track.serial != serial) return;
 
-    if (track.queued.clip) Start(track, std::move(track.queued));
-    else if (entry.loop) RaiseEvents(track, -1, TimeWithinPass(entry));
-    else OnClipEnd(clip);
+    if (track.queued.clip)
+        Start(track, std::move(track.queued));
+    else if (entry.loop)
+        RaiseEvents(track, -1, TimeWithinPass(entry));
+    else
+        OnClipEnd(clip);
 }
 
 // False when a listener has changed the track.

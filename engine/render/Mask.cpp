@@ -8,7 +8,8 @@ namespace engine {
 void Mask::Draw(const DrawContext& context) {
     Affine placement = context.placement;
     placement.origin.z += z;
-    context.list.AddMask(placement, area.value_or(sprite ? Rect::Around(Vec2(0), sprite->WorldSize()) : node().Bounds()));
+    context.list.AddMask(placement,
+                         area.value_or(sprite ? Rect::Around(Vec2(0), sprite->WorldSize()) : node().Bounds()));
 }
 
 }  // namespace engine

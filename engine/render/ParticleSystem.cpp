@@ -65,7 +65,8 @@ void ParticleSystem::Animate() {
             const Vec2 before = std::exchange(particle.velocity, particle.velocity * kept + pull);
             particle.position += particle.velocity * Time::kStep;
             particle.rotation += particle.spin * Time::kStep;
-            if (settings.alignToMotion && pull.y != 0) particle.rotation += AngleOf(particle.velocity) - AngleOf(before);
+            if (settings.alignToMotion && pull.y != 0)
+                particle.rotation += AngleOf(particle.velocity) - AngleOf(before);
             particle.age += Time::kStep;
             Age(particle);
         }
@@ -91,14 +92,16 @@ void ParticleSystem::RunEmission() {
 
 void ParticleSystem::Draw(const DrawContext& context) {
     if (settings.sheet.empty() || context.flat > 0) return;
-    const Affine space = settings.worldSpace ? Affine{.origin = Vec3(0, 0, context.placement.origin.z)} : context.placement;
+    const Affine space =
+        settings.worldSpace ? Affine{.origin = Vec3(0, 0, context.placement.origin.z)} : context.placement;
     const int frames = static_cast<int>(settings.sheet.size());
     for (const Particle& particle : m_particles) {
         constexpr float kRoundingSlack = 1e-3f;  // 7 / 12 of twelve frames is the seventh, not just before it.
         const int frame = static_cast<int>(particle.frame * static_cast<float>(frames) + kRoundingSlack);
         const Sprite* sprite = settings.sheet[std::clamp(frame, 0, frames - 1)];
         if (!sprite) continue;
-        const Affine placement = space * Affine::From(Vec3(particle.position, 0), particle.rotation, Vec2(particle.size));
+        const Affine placement =
+            space * Affine::From(Vec3(particle.position, 0), particle.rotation, Vec2(particle.size));
         context.list.AddSprite(*sprite, placement, Rect::Around(Vec2(0), sprite->size / sprite->size.x),
                                PaintFor(context, particle.color));
     }

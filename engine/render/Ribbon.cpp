@@ -34,7 +34,8 @@ void Ribbon::DrawAlong(const DrawContext& context, std::span<const Vec2> path) {
             m_vertices.push_back({path[i] + offset, uv.min + place * uv.Size(), fade});
         }
         if (i == last) break;
-        for (const std::size_t corner : {0, 1, 2, 1, 3, 2}) m_indices.push_back(static_cast<std::uint16_t>(2 * i + corner));
+        for (const std::size_t corner : {0, 1, 2, 1, 3, 2})
+            m_indices.push_back(static_cast<std::uint16_t>(2 * i + corner));
     }
     const Affine world{.origin = Vec3(0, 0, context.placement.origin.z)};
     context.list.AddTriangles(sprite ? sprite->texture : nullptr, m_vertices, m_indices, world, PaintFor(context));

@@ -34,7 +34,8 @@ public:
 
     /// False, and logged, when the disk is full or read-only. The values then stay in memory for the next attempt.
     bool Save();
-    /// Runs `changes`, holding back every `Save` that they ask for, and then saves once: the file gets all of them or none.
+    /// Runs `changes`, holding back every `Save` that they ask for, and then saves once: the file gets all of them or
+    /// none.
     bool SaveTogether(const std::function<void()>& changes);
 
 private:

@@ -43,7 +43,8 @@ void Substitute(Json& value, const Json& params) {
             value = given;
             return;
         }
-        const std::string mark = "${" + name + "}", filling = given.is_string() ? given.get<std::string>() : given.dump();
+        const std::string mark = "${" + name + "}",
+                          filling = given.is_string() ? given.get<std::string>() : given.dump();
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + filling.size())) {
             text.replace(at, mark.size(), filling);
         }
@@ -143,7 +144,8 @@ Props Convert(const Json& value, std::string key, const std::string& place) {
     for (const auto& [step, item] : value.items()) {
         if (value.is_array()) {
             const std::string name = item.is_object() ? NameOf(item) : "";
-            items.push_back(Convert(item, "", item.is_structured() ? place + "/" + (name.empty() ? step : name) : place));
+            items.push_back(
+                Convert(item, "", item.is_structured() ? place + "/" + (name.empty() ? step : name) : place));
         } else if (step != "note" && !item.is_null()) {
             items.push_back(Convert(item, step, step == "children" ? place : place + "." + step));
         }

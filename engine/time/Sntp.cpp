@@ -54,7 +54,8 @@ std::optional<UtcTime> Query(const std::string& host, int port, std::chrono::mil
     const UdpSocket udp;
     if (udp.descriptor < 0 || !Connect(udp, host, port)) return std::nullopt;
 
-    std::array<std::uint8_t, kPacketSize + 1> packet{kClientHeader};  // The spare byte shows up a reply that is too long.
+    std::array<std::uint8_t, kPacketSize + 1> packet{
+        kClientHeader};  // The spare byte shows up a reply that is too long.
     if (send(udp.descriptor, packet.data(), kPacketSize, 0) < 0) return std::nullopt;
     pollfd reply{.fd = udp.descriptor, .events = POLLIN};
     if (poll(&reply, 1, static_cast<int>(timeout.count())) <= 0) return std::nullopt;

@@ -102,8 +102,10 @@ void SequenceTimeline::Show(float progress) {
     for (std::size_t i = 0; i < m_entries.size() && m_entries[i].time <= time + kSlack && !killed; ++i) {
         Entry& entry = m_entries[i];
         const bool wasReached = std::exchange(entry.reached, true);
-        if (entry.child && !entry.child->IsAtEnd()) entry.child->Seek(time - entry.time);
-        else if (entry.call && !wasReached) Action{entry.call}();
+        if (entry.child && !entry.child->IsAtEnd())
+            entry.child->Seek(time - entry.time);
+        else if (entry.call && !wasReached)
+            Action{entry.call}();
     }
 }
 

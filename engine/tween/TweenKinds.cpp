@@ -38,8 +38,10 @@ private:
     void Show(float progress) override {
         if (!MayTouchTarget()) return;
         const float step = progress - std::exchange(m_shown, progress);
-        if (relative) m_set(m_get() + m_to * step);
-        else m_set(progress == 1 ? m_to : Lerp(m_from, m_to, progress));
+        if (relative)
+            m_set(m_get() + m_to * step);
+        else
+            m_set(progress == 1 ? m_to : Lerp(m_from, m_to, progress));
     }
 
     Get m_get;
@@ -118,7 +120,8 @@ Tween Shake(Node& node, float seconds, std::vector<Vec2> points, Nudge nudge) {
         return [points, nudge, shown = Vec2(0)](float progress) mutable {
             const float place = Clamp01(progress) * static_cast<float>(points.size() - 1);
             const std::size_t i = std::min(static_cast<std::size_t>(place), points.size() - 2);
-            const Vec2 offset = Lerp(points[i], points[i + 1], Evaluate(Ease::InOutSine, place - static_cast<float>(i)));
+            const Vec2 offset =
+                Lerp(points[i], points[i + 1], Evaluate(Ease::InOutSine, place - static_cast<float>(i)));
             nudge(offset - std::exchange(shown, offset));
         };
     });

@@ -47,13 +47,17 @@ void RecyclingGrid::Configure(const Props& props) {
     props.Read("padding", m_padding);
     props.Read("columns", m_columns);
     props.Read("spareRows", m_spareRows);
-    if (!m_item || m_columns < 1 || m_cell.y <= 0) props.Fail("a grid needs an item, a column and cells of some height");
+    if (!m_item || m_columns < 1 || m_cell.y <= 0)
+        props.Fail("a grid needs an item, a column and cells of some height");
 }
 
 void RecyclingGrid::Sync() {
-    const auto rowAt = [this](float offset) { return static_cast<int>(std::floor((offset - m_padding[0]) / m_cell.y)); };
+    const auto rowAt = [this](float offset) {
+        return static_cast<int>(std::floor((offset - m_padding[0]) / m_cell.y));
+    };
     const int first = std::max((rowAt(m_view->Offset()) - m_spareRows) * m_columns, 0);
-    const int end = std::min((rowAt(m_view->Offset() + node().Bounds().Size().y) + m_spareRows + 1) * m_columns, m_count);
+    const int end =
+        std::min((rowAt(m_view->Offset() + node().Bounds().Size().y) + m_spareRows + 1) * m_columns, m_count);
 
     std::erase_if(m_shown, [&](const auto& shown) {
         if (shown.first >= first && shown.first < end) return false;

@@ -25,7 +25,8 @@ public:
     /// For the provider: an active instance of the item template.
     Node& TakeItem();
 
-    /// Scrolls so that the item's row lies `offset` beyond the padding at the start of the view, as far as the content allows.
+    /// Scrolls so that the item's row lies `offset` beyond the padding at the start of the view, as far as the content
+    /// allows.
     void MoveTo(int index, float offset = 0);
     /// Asks the provider again for every item in view.
     void RefreshShown();

@@ -6,7 +6,8 @@ namespace engine {
 
 /// Lines up its node's active children by their sizes, left to right or top to bottom, around the node's centre.
 ///
-/// Template keys: `vertical`, `spacing`, and `fit`, which makes the node as long as the line, with `padding` at each end.
+/// Template keys: `vertical`, `spacing`, and `fit`, which makes the node as long as the line, with `padding` at each
+/// end.
 class Stack final : public Component {
 public:
     bool vertical = false;

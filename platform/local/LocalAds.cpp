@@ -39,7 +39,11 @@ void Tell(Listener listener, const Args&... args) {
 class HouseBanner final : public BannerView, public engine::Object {
 public:
     HouseBanner(Switchboard& switchboard, std::string adUnitId, Size size, Position position, int turn)
-        : m_switchboard(switchboard), m_adUnitId(std::move(adUnitId)), m_size(size), m_position(position), m_turn(turn) {}
+        : m_switchboard(switchboard),
+          m_adUnitId(std::move(adUnitId)),
+          m_size(size),
+          m_position(position),
+          m_turn(turn) {}
 
     ~HouseBanner() override {
         if (m_node) m_node->Destroy();
@@ -115,16 +119,17 @@ private:
         };
         m_sheet->DismissOn("ad_close", onClosed);
         if (m_format == Format::Rewarded) {
- m_sheet->CloseOn("ad_collect", onClosed);
- m_sheet->StartRoutine(Co_CountDown(m_sheet, this));
- }
+            m_sheet->CloseOn("ad_collect", onClosed);
+            m_sheet->StartRoutine(Co_CountDown(m_sheet, this));
+        }
         Tell(paid, Impression(m_adUnitId, kFullScreenMicros));
     }
 
     static engine::Routine Co_CountDown(Handle<Sheet> sheet, Handle<HouseAd> ad) {
         engine::Image& bar = sheet->node().Child<engine::Image>("progress");
-        engine::tween::Value(bar, 0, 1, LocalAds::kRewardTime, [&bar](float part) { bar.fillAmount = part; })
-            .SetEase(engine::Ease::Linear);
+        engine::tween::Value(bar, 0, 1, LocalAds::kRewardTime, [&bar](float part) {
+            bar.fillAmount = part;
+        }).SetEase(engine::Ease::Linear);
         for (int left = LocalAds::kRewardTime; left > 0; --left) {
             sheet->SetText("seconds", std::to_string(left));
             co_await engine::Seconds(1);
@@ -146,11 +151,13 @@ private:
 }  // namespace
 
 void LocalAds::Initialize(InitCallback done) {
-    m_switchboard.Answer(Call::AdsInitialize,
-                         [done](Outcome outcome) { done({{std::string(kAdapter), outcome == Outcome::Normal}}); });
+    m_switchboard.Answer(Call::AdsInitialize, [done](Outcome outcome) {
+        done({{std::string(kAdapter), outcome == Outcome::Normal}});
+    });
 }
 
-std::unique_ptr<BannerView> LocalAds::CreateBanner(std::string adUnitId, BannerView::Size size, BannerView::Position position) {
+std::unique_ptr<BannerView> LocalAds::CreateBanner(std::string adUnitId, BannerView::Size size,
+                                                   BannerView::Position position) {
     return std::make_unique<HouseBanner>(m_switchboard, std::move(adUnitId), size, position, m_turn++);
 }
 

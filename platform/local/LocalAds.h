@@ -20,7 +20,8 @@ public:
     /// There is nothing to inspect, so it closes at once.
     void OpenInspector(std::function<void()> closed) override { Switchboard::Later(std::move(closed)); }
 
-    std::unique_ptr<BannerView> CreateBanner(std::string adUnitId, BannerView::Size size, BannerView::Position position) override;
+    std::unique_ptr<BannerView> CreateBanner(std::string adUnitId, BannerView::Size size,
+                                             BannerView::Position position) override;
     void Load(FullScreenAd::Format format, std::string adUnitId, LoadCallback done) override;
 
 private:

@@ -26,7 +26,8 @@ private:
     Pending<Result> Ask(Call call, Result success, Result failure = {}, Result meanwhile = {}) {
         const auto request = std::make_shared<Request<Result>>(Request<Result>{.result = meanwhile});
         m_switchboard.Answer(call, [=](Outcome outcome) {
-            *request = outcome == Outcome::Normal ? Request<Result>{true, 0, success} : Request<Result>{true, 1, failure};
+            *request =
+                outcome == Outcome::Normal ? Request<Result>{true, 0, success} : Request<Result>{true, 1, failure};
         });
         return request;
     }

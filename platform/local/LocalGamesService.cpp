@@ -49,7 +49,8 @@ Node& AddRow(const Sheet& sheet, const std::string& rowTemplate, const Listing::
 
 void LocalGamesService::SignIn(std::function<void(SignInStatus)> done) {
     m_switchboard.Answer(Call::SignIn, [this, done](Outcome outcome) {
-        if (outcome != Outcome::Normal) return done(outcome == Outcome::Cancel ? SignInStatus::Canceled : SignInStatus::InternalError);
+        if (outcome != Outcome::Normal)
+            return done(outcome == Outcome::Cancel ? SignInStatus::Canceled : SignInStatus::InternalError);
         m_signedIn = true;
         done(SignInStatus::Success);
     });
@@ -70,7 +71,9 @@ void LocalGamesService::ShowAchievements() {
 void LocalGamesService::ShowLeaderboards() {
     const Sheet& sheet = OpenList("leaderboards_sheet");
     for (const Listing::Entry& board : m_listing.Leaderboards()) {
-        AddRow(sheet, "leaderboard_row", board).Child<engine::Text>("best").SetText(fmt::format("{}", fmt::group_digits(Best(board.id))));
+        AddRow(sheet, "leaderboard_row", board)
+            .Child<engine::Text>("best")
+            .SetText(fmt::format("{}", fmt::group_digits(Best(board.id))));
     }
 }
 

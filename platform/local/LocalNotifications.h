@@ -12,7 +12,8 @@ namespace platform {
 /// Notifications as toasts over the game. Those that fall due while it is not running are never shown.
 class LocalNotifications final : public Notifications {
 public:
-    LocalNotifications(Switchboard& switchboard, engine::Preferences& state) : m_switchboard(switchboard), m_state(state) {}
+    LocalNotifications(Switchboard& switchboard, engine::Preferences& state)
+        : m_switchboard(switchboard), m_state(state) {}
 
     void RequestPermission() override;
     Permission PermissionStatus() const override { return m_permission; }

@@ -84,7 +84,8 @@ void LocalStore::Purchase(const Product& product) {
     if (deferred) Switchboard::Later([this, order] { purchaseDeferred.Raise(order); });
 
     m_switchboard.Answer(Call::Purchase, [this, order, deferred](Outcome outcome) {
-        if (outcome != Outcome::Normal) return Fail(order, outcome == Outcome::Cancel ? Reason::UserCancelled : Reason::PaymentDeclined);
+        if (outcome != Outcome::Normal)
+            return Fail(order, outcome == Outcome::Cancel ? Reason::UserCancelled : Reason::PaymentDeclined);
         const auto receipts = LoadRecord<Receipts>(m_state, kOrdersKey);
         const bool owned = std::ranges::find(receipts, order.product->id, &Receipt::productId) != receipts.end();
         if (owned && !IsConsumable(order.product->id)) return Fail(order, Reason::DuplicateTransaction);
@@ -101,7 +102,8 @@ void LocalStore::OpenSheet(const Order& order) {
     sheet.SetText("product", offer->title);
     sheet.SetText("price", offer->priceText);
     sheet.node().Child<engine::Image>("picture").SetSprite(offer->picture);
-    sheet.CloseOn("purchase_confirm", [this, order] { purchasePending.Raise(order); }, [this, order] { Book(order); });
+    sheet.CloseOn(
+        "purchase_confirm", [this, order] { purchasePending.Raise(order); }, [this, order] { Book(order); });
     sheet.DismissOn("purchase_cancel", [this, order] { Fail(order, Reason::UserCancelled); });
 }
 
@@ -130,7 +132,8 @@ void LocalStore::Confirm(const Order& order) {
         }
         auto receipts = LoadRecord<Receipts>(m_state, kOrdersKey);
         for (Receipt& receipt : receipts) receipt.confirmed |= receipt.transactionId == order.transactionId;
-        std::erase_if(receipts, [this](const Receipt& receipt) { return receipt.confirmed && IsConsumable(receipt.productId); });
+        std::erase_if(receipts,
+                      [this](const Receipt& receipt) { return receipt.confirmed && IsConsumable(receipt.productId); });
         SetRecord(m_state, kOrdersKey, receipts);
         m_state.Save();
         purchaseConfirmed.Raise(order, std::nullopt);

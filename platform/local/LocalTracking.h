@@ -17,7 +17,8 @@ public:
     /// With each line, also when there is no file.
     engine::Event<const nlohmann::ordered_json&> recorded;
 
-    LocalTracking(Switchboard& switchboard, std::filesystem::path file) : m_switchboard(switchboard), m_file(std::move(file)) {}
+    LocalTracking(Switchboard& switchboard, std::filesystem::path file)
+        : m_switchboard(switchboard), m_file(std::move(file)) {}
 
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
     void SetConsent(const std::map<ConsentType, ConsentStatus>& consent) override;

@@ -24,7 +24,8 @@ Outcome Switchboard::Decide(Call call) const {
     if (NeedsNetwork(call) && !engine::Engine::Current().environment().IsOnline()) return Outcome::Fail;
     const auto set = m_outcomes.find(call);
     if (set == m_outcomes.end()) return Outcome::Normal;
-    if (set->second == Outcome::Throw) throw std::runtime_error(std::string(engine::EnumName(call)) + " is set to throw");
+    if (set->second == Outcome::Throw)
+        throw std::runtime_error(std::string(engine::EnumName(call)) + " is set to throw");
     return set->second;
 }
 

@@ -76,9 +76,10 @@ Routine BackgroundManager::Co_Arrive(std::string icon) {
     flyer.position = kFlightStart;
     flyer.size = kFlightStartSize;
     flyer.SetActive(true);
-    m_moveSequence = Sequence(flyer)
-                         .Append(tween::Jump(flyer, place.WorldPosition(), kFlightHeight, 1, kFlightTime).SetEase(Ease::InSine))
-                         .Join(tween::Resize(flyer, place.size, kFlightTime).SetEase(Ease::InSine));
+    m_moveSequence =
+        Sequence(flyer)
+            .Append(tween::Jump(flyer, place.WorldPosition(), kFlightHeight, 1, kFlightTime).SetEase(Ease::InSine))
+            .Join(tween::Resize(flyer, place.size, kFlightTime).SetEase(Ease::InSine));
     co_await Finished(m_moveSequence);
 
     m_bgEff->SetActive(true);

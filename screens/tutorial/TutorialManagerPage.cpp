@@ -125,7 +125,8 @@ void TutorialManager::CutOutTarget(const TutorialInfo& page, const TargetInfo& t
     standIn.size = target.bound;
     Event<>& pressed = standIn.Require<Button>().clicked;
     pressed.Clear();
-    if (const Button* button = entry->Obj->GetInChildren<Button>()) pressed.Subscribe(this, [button] { button->clicked.Raise(); });
+    if (const Button* button = entry->Obj->GetInChildren<Button>())
+        pressed.Subscribe(this, [button] { button->clicked.Raise(); });
 }
 
 void TutorialManager::CutOut(Vec2 corner, Vec2 size) {
@@ -147,7 +148,9 @@ void TutorialManager::ShowArrow(Rect element, bool fromBelow) {
     Arrow->rotation = fromBelow ? 90 : 270;
     Arrow->position = Vec3(element.Centre() + Vec2(0, side * (kArrowGap + element.Size().y / 2)), kInFront);
     tween::Kill(*Arrow);
-    tween::LocalMoveY(*Arrow, Arrow->position.y + side * kArrowBob, kArrowBobTime).SetEase(Ease::InOutQuad).SetLoops(Tween::kForever, LoopType::Yoyo);
+    tween::LocalMoveY(*Arrow, Arrow->position.y + side * kArrowBob, kArrowBobTime)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void TutorialManager::ShowFinger(const std::vector<Vec2>& touches) {
@@ -158,7 +161,8 @@ void TutorialManager::ShowFinger(const std::vector<Vec2>& touches) {
     finger.scale = Vec2(1);
     Finger->color = kWhite;
     if (touches.size() == 1) {
-        Finger_Seq = tween::Scale(finger, kTapScale, kTapTime).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+        Finger_Seq =
+            tween::Scale(finger, kTapScale, kTapTime).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
     } else {
         Finger_Seq = Sequence(finger)
                          .Append(tween::LocalMove(finger, Vec3(touches[1], kInFront), kSwipeTime).SetEase(Ease::Linear))

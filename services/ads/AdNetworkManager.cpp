@@ -80,7 +80,8 @@ void AdNetworkManager::LogPaid(const Slot& slot, const PaidImpression& impressio
                           {"value", static_cast<double>(impression.micros) / 1e6},
                           {"currency", impression.currency},
                           {"adPartners", Json::object({{Settings::Current().ads.attributionPartner, network}})}};
-    Services::Current().attribution.Track(platform::Attribution::StandardEvent::AdImpression, attributes, Json::object());
+    Services::Current().attribution.Track(platform::Attribution::StandardEvent::AdImpression, attributes,
+                                          Json::object());
 }
 
 // The banners. A view's notices end with the view, and so never outlive its slot.
@@ -133,7 +134,8 @@ void AdNetworkManager::Hide(BannerSlot& slot) {
 
 float AdNetworkManager::HeightOf(const BannerSlot& slot) {
     constexpr float kReferenceHeight = 1136;
-    return slot.view ? slot.heightInPixels * kReferenceHeight / static_cast<float>(Engine::Current().ScreenSize().y) : 0;
+    return slot.view ? slot.heightInPixels * kReferenceHeight / static_cast<float>(Engine::Current().ScreenSize().y)
+                     : 0;
 }
 
 // The interstitial and the rewarded advertisement

@@ -46,7 +46,8 @@ void CMPDataAccess::logString() {
     for (const std::string_view key : {kCmpSdkId, kCmpSdkVersion, kPolicyVersion, kGdprApplies}) {
         Log::Info(fmt::format("{} {}", key, Stored().GetInt(key)));
     }
-    for (const std::string_view key : {kPublisherCountry, kTcString, kPurposeConsents, kVendorConsents, kAdditionalConsent}) {
+    for (const std::string_view key :
+         {kPublisherCountry, kTcString, kPurposeConsents, kVendorConsents, kAdditionalConsent}) {
         Log::Info(fmt::format("{} {}", key, Stored().GetString(key)));
     }
 }

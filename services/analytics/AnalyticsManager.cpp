@@ -49,8 +49,9 @@ void AnalyticsManager::OnFirstFrame() {
         Debug::Log("Received a registration token");
         Services::Current().attribution.RegisterPushToken(token);
     });
-    push.messageReceived.Subscribe(
-        this, [](const platform::Push::Message& message) { Log::Info("Received a new message from: " + message.from); });
+    push.messageReceived.Subscribe(this, [](const platform::Push::Message& message) {
+        Log::Info("Received a new message from: " + message.from);
+    });
     push.Register();
 }
 

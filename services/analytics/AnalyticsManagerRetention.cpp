@@ -45,7 +45,8 @@ bool AnalyticsManager::ClaimToday(RetentionLog flag) {
 
 void AnalyticsManager::Log_Retention() {
     const int day = GetRetentionCounter();
-    if (day >= 0 && ClaimToday(RetentionLog::retention) && IsReportedDay(day)) LogEvent(fmt::format("retention_d{}", day));
+    if (day >= 0 && ClaimToday(RetentionLog::retention) && IsReportedDay(day))
+        LogEvent(fmt::format("retention_d{}", day));
 }
 
 void AnalyticsManager::LogRetentionOf(RetentionLog flag, std::string_view prefix) {

@@ -5,8 +5,9 @@
 
 namespace game {
 
-BOOST_DESCRIBE_STRUCT(LogDataSave, (), (m_dailyFirstOpen, m_retentionTime, m_retentionCounter, m_retentionLog,
-                                        m_ump_consent_ui_request, m_ump_consent_ui_yes))
+BOOST_DESCRIBE_STRUCT(LogDataSave, (),
+                      (m_dailyFirstOpen, m_retentionTime, m_retentionCounter, m_retentionLog, m_ump_consent_ui_request,
+                       m_ump_consent_ui_yes))
 
 namespace {
 

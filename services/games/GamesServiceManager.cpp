@@ -30,7 +30,8 @@ void GamesServiceManager::LoginCallBackGamesService(platform::SignInStatus statu
     bLogin = status == platform::SignInStatus::Success;
     if (bLogin) {
         games_service::ShowRequestedScreen(IsAchivementOpen, IsLeadBoardOpen);
-        if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(kSavedGame, m_SaveGameChk, IsNoitc, true, LoadingType::Circle);
+        if (m_SaveGameChk != SaveGameType::None)
+            OpenSavedGame(kSavedGame, m_SaveGameChk, IsNoitc, true, LoadingType::Circle);
     }
     m_SaveGameChk = SaveGameType::None;
     IsLeadBoardOpen = IsAchivementOpen = false;

@@ -11,7 +11,12 @@ namespace game {
 /// with zero, false or nothing, even where it is given a default.
 class iOSPlugin final : public Component {
 public:
-    enum class BatteryStatus { UIDeviceBatteryStateUnknown, UIDeviceBatteryStateUnplugged, UIDeviceBatteryStateCharging, UIDeviceBatteryStateFull };
+    enum class BatteryStatus {
+        UIDeviceBatteryStateUnknown,
+        UIDeviceBatteryStateUnplugged,
+        UIDeviceBatteryStateCharging,
+        UIDeviceBatteryStateFull
+    };
 
     static void ShowAlert(std::string_view title, std::string_view message);
     static void ShowAlertConfirmation(std::string_view title, std::string_view message, std::string_view callBack);

@@ -136,8 +136,9 @@ void InAppPurchaser::OnPurchasePending(const Order& order) {
 
 void InAppPurchaser::OnPurchaseConfirmed(const Order& order, const std::optional<PurchaseFailure>& failure) {
     SetPurchaseProcessing(false);
-    Debug::Log(failure ? fmt::format("IAP OnPurchaseConfirmed failed: {} / {}", EnumName(failure->reason), failure->details)
-                       : "IAP OnPurchaseConfirmed: " + ProductIdOf(order));
+    Debug::Log(failure
+                   ? fmt::format("IAP OnPurchaseConfirmed failed: {} / {}", EnumName(failure->reason), failure->details)
+                   : "IAP OnPurchaseConfirmed: " + ProductIdOf(order));
 }
 
 void InAppPurchaser::OnPurchaseFailed(const Order& order, const PurchaseFailure& failure) {

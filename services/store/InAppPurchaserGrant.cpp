@@ -28,7 +28,8 @@ bool IsOpen(WindowIds id) {
 }
 
 ShopWindow* OpenShop() {
-    return IsOpen(WindowIds::shop_window) ? WindowManager::Instance()->GetWindow<ShopWindow>(WindowIds::shop_window) : nullptr;
+    return IsOpen(WindowIds::shop_window) ? WindowManager::Instance()->GetWindow<ShopWindow>(WindowIds::shop_window)
+                                          : nullptr;
 }
 
 GameData* SavedGame() {
@@ -42,8 +43,10 @@ void Credit(const ShopList& row) {
     PlayerAssetManager& assets = *PlayerAssetManager::Instance();
     ShopWindow* shop = OpenShop();
 
-    if (const int coins = amount(row.gold, row.salegold); coins > 0) shop ? shop->GoldSetting(coins) : assets.AddCoin(coins);
-    const int boosters[] = {amount(row.item1, row.saleitem1), amount(row.item2, row.saleitem2), amount(row.item3, row.saleitem3)};
+    if (const int coins = amount(row.gold, row.salegold); coins > 0)
+        shop ? shop->GoldSetting(coins) : assets.AddCoin(coins);
+    const int boosters[] = {amount(row.item1, row.saleitem1), amount(row.item2, row.saleitem2),
+                            amount(row.item3, row.saleitem3)};
     for (int slot = 0; slot < std::ssize(boosters); ++slot) {
         if (boosters[slot] > 0) assets.AddItem(slot, boosters[slot]);
     }
@@ -84,8 +87,8 @@ void InAppPurchaser::GrantAndConfirm(const platform::Order& order) {
     Log_Iap_Order_Completed(order);
     PopNoti();
     try {
-        GamesServiceManager::Instance()->OpenSavedGame(GamesServiceManager::kSavedGame, GamesServiceManager::SaveGameType::Save,
-                                                       false, true, LoadingType::Circle);
+        GamesServiceManager::Instance()->OpenSavedGame(
+            GamesServiceManager::kSavedGame, GamesServiceManager::SaveGameType::Save, false, true, LoadingType::Circle);
     } catch (const std::exception& error) {
         Debug::LogException(error);
     }

@@ -23,7 +23,8 @@ protected:
 TEST_F(GoalTest, CountsFollowFromTheBoard) {
     const std::pair<const char*, const char*> cases[] = {
         {"goal Bread 1; bread3 bread2; stele2x2+cover cover; cover cover", "Stele 1;Bread 5;"},
-        {"goal Wafer; goal IceCage; goal Cracker; goal Red 7; wafer2 wafer+ice3 crackerG", "Wafer 3;IceCage 3;Cracker 1;Red 7;"},
+        {"goal Wafer; goal IceCage; goal Cracker; goal Red 7; wafer2 wafer+ice3 crackerG",
+         "Wafer 3;IceCage 3;Cracker 1;Red 7;"},
         {"goal TimeBomb; goal IceCream; timebomb+R timebomb+Y cream2", "TimeBomb 2;IceCream 2;"},
         {"goal Jam; jam G bread fixed magic", "Jam 6;"},  // Four of them are the island's.
         {"goal Red 1; goal Green 2; goal Blue 3; goal Purple 4; stele2x1+cover cover", "Stele 1;Red 1;Green 2;Blue 3;"},

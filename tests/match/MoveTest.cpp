@@ -45,7 +45,8 @@ TEST_F(MoveTest, EachShapeEarnsItsPieceOnTheMovedPiecesCell) {
 
         const auto moves = FindMoves(Match());
         const auto foreseen = std::ranges::find_if(moves, [&](const game::Move& move) {
-            return std::ranges::is_permutation(BoardList{move.from, move.to}, BoardList{&Cell(c.from.x, c.from.y), &target});
+            return std::ranges::is_permutation(BoardList{move.from, move.to},
+                                               BoardList{&Cell(c.from.x, c.from.y), &target});
         });
         ASSERT_NE(foreseen, moves.end());
         EXPECT_EQ(foreseen->earned, c.earned);

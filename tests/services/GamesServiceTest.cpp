@@ -28,7 +28,8 @@ protected:
 
     std::chrono::seconds PlayedTime() {
         std::chrono::seconds played{};
-        Local().games.OpenSavedGame("saved_game", [&](auto, const platform::SavedGame& game) { played = game.playedTime; });
+        Local().games.OpenSavedGame("saved_game",
+                                    [&](auto, const platform::SavedGame& game) { played = game.playedTime; });
         Step(2);
         return played;
     }
@@ -140,7 +141,8 @@ TEST_F(GamesServiceTest, TheWindowSignsInAndThenShowsWhatWasReported) {
 
     GameManager& game = *GameManager::Instance();
     game.GamesService_AchivenmentCompare(GameManager::Achivenment::StageClear, 20);
-    for (const int score : {12345, 900}) game.GamesService_LeaderBoardUpdate(GameManager::LeaderBoard::BestScore, score);
+    for (const int score : {12345, 900})
+        game.GamesService_LeaderBoardUpdate(GameManager::LeaderBoard::BestScore, score);
     Choose("achievements");
     EXPECT_THAT(WordsOn(*OnOverlay("sheets")), Contains("3 / 41"));
     Choose("sheet_close");

@@ -117,7 +117,8 @@ void Appraiser::PriceNearness() {
         float pull = 0;
         for (const Board* other : m_cells) {
             const float worth = m_direct[other->Index()];
-            if (worth >= kGoal) pull = std::max(pull, worth / kGoal / static_cast<float>(1 + StepsBetween(*cell, *other)));
+            if (worth >= kGoal)
+                pull = std::max(pull, worth / kGoal / static_cast<float>(1 + StepsBetween(*cell, *other)));
         }
         m_place[cell->Index()] += pull + 0.04f * static_cast<float>(cell->Y);
     }
@@ -126,7 +127,8 @@ void Appraiser::PriceNearness() {
 float Appraiser::Worth(const Move& move) const {
     if (move.kind == Move::Kind::Combination) return CombinationWorth(move);
     float worth = MatchWorth(move);
-    for (const auto& [start, end] : {std::pair(move.from, move.to ? move.to : move.from), std::pair(move.to, move.from)}) {
+    for (const auto& [start, end] :
+         {std::pair(move.from, move.to ? move.to : move.from), std::pair(move.to, move.from)}) {
         if (move.kind != Move::Kind::Special || !start || !start->m_item || !start->m_item->IsSpecialItem()) continue;
         const ItemType special = start->m_item->m_ItemType;
         worth += BlastWorth(Reach(special, *end), Cells().set(start->Index()), end->IsJamBoard) - CostOfFiring(special);
@@ -152,8 +154,11 @@ float Appraiser::MatchWorth(const Move& move) const {
 
         for (const SQR_DIR side : Board::kScanOrder) {
             const Board* beside = cell->Neighbour(side);
-            if (!beside || shaken[beside->Index()] || !(beside->IsPanelArountBrust() || beside->IsItemArountBrust())) continue;
-            if (const auto* cracker = beside->GetPanel<CrackerPanel>(); cracker && cracker->GetColor() != piece->m_Color) continue;
+            if (!beside || shaken[beside->Index()] || !(beside->IsPanelArountBrust() || beside->IsItemArountBrust()))
+                continue;
+            if (const auto* cracker = beside->GetPanel<CrackerPanel>();
+                cracker && cracker->GetColor() != piece->m_Color)
+                continue;
             shaken.set(beside->Index());
             worth += m_direct[beside->Index()];
         }
@@ -174,7 +179,9 @@ float Appraiser::BlastWorth(Cells cells, Cells spent, bool carriesJam) const {
 
 float Appraiser::JamWorth(const Cells& cells) const {
     if (!Wants(MissionKind::Jam)) return 0;
-    const auto takesJam = [&](const Board* cell) { return cells[cell->Index()] && !cell->IsJamBoard && cell->IsJamPanelPossible(); };
+    const auto takesJam = [&](const Board* cell) {
+        return cells[cell->Index()] && !cell->IsJamBoard && cell->IsJamPanelPossible();
+    };
     return kGoal * static_cast<float>(std::ranges::count_if(m_cells, takesJam));
 }
 
@@ -235,7 +242,8 @@ float Appraiser::CombinationWorth(const Move& move) const {
     const Cells pair = Cells().set(move.from->Index()).set(move.to->Index());
     const float blast = BlastWorth(CombinedReach(a, b, *move.to), pair, move.to->IsJamBoard);
     const Family first = FamilyOf(a.m_ItemType), second = FamilyOf(b.m_ItemType);
-    if (first != Family::None && second != Family::None && Wants(SpecialGoal(first, second))) return blast + 8 * kSpecialGoal;
+    if (first != Family::None && second != Family::None && Wants(SpecialGoal(first, second)))
+        return blast + 8 * kSpecialGoal;
 
     const auto cost = [this](const Item& piece) { return piece.IsSpecialItem() ? CostOfFiring(piece.m_ItemType) : 0; };
     return blast - cost(a) - cost(b);

@@ -42,13 +42,17 @@ public:
         const Node& picture = piece->m_SpriteRender->node();
         expect(piece->m_Board == &cell, "its piece belongs to another cell");
         expect(picture.IsActiveInHierarchy(), "its piece is hidden");
-        expect(glm::distance(Vec2(piece->node().WorldPosition()), Vec2(cell.GetBoardPos())) < kFarthestDrift, "its piece is drawn elsewhere");
-        expect(piece->m_ItemType != ItemType::Normal || !cell.IsNowItemMatch() || !HasStandingMatch(cell), "a match stands");
+        expect(glm::distance(Vec2(piece->node().WorldPosition()), Vec2(cell.GetBoardPos())) < kFarthestDrift,
+               "its piece is drawn elsewhere");
+        expect(piece->m_ItemType != ItemType::Normal || !cell.IsNowItemMatch() || !HasStandingMatch(cell),
+               "a match stands");
     }
 
     template <class... Kinds>
     void CheckCounters() {
-        const auto isKind = []<class Kind>(Kind*) { return [](const Board* cell) { return dynamic_cast<Kind*>(cell->m_item) != nullptr; }; };
+        const auto isKind = []<class Kind>(Kind*) {
+            return [](const Board* cell) { return dynamic_cast<Kind*>(cell->m_item) != nullptr; };
+        };
         (Expect(*Kinds::m_Count == std::ranges::count_if(m_cells, isKind(static_cast<Kinds*>(nullptr))),
                 fmt::format("the live count of {} is off", TypeName<Kinds>())),
          ...);
@@ -64,7 +68,9 @@ public:
 private:
     static bool HasStandingMatch(Board& cell) {
         const BoardList& matches = cell.FindMatchesAround();
-        return !matches.empty() && std::ranges::all_of(matches, [](const Board* other) { return other->m_item->m_ItemType == ItemType::Normal; });
+        return !matches.empty() && std::ranges::all_of(matches, [](const Board* other) {
+            return other->m_item->m_ItemType == ItemType::Normal;
+        });
     }
 
     const BoardList& m_cells = MatchManager::Instance()->m_ListBoard;
@@ -78,11 +84,13 @@ std::vector<std::string> FindViolations(bool calm) {
 
     const GameAsset& asset = GameManager::Instance()->m_GameData->gameAsset;
     inspection.Expect(asset.MyGold >= 0 && std::ranges::min(asset.MyItemCnt) >= 0, "coins or boosters are negative");
-    for (const MissionInfo& goal : MissionManager::Instance()->List_MsInfo_PC) inspection.Expect(goal.count >= 0, "a goal is negative");
+    for (const MissionInfo& goal : MissionManager::Instance()->List_MsInfo_PC)
+        inspection.Expect(goal.count >= 0, "a goal is negative");
     inspection.Expect(ObjectPool::Instance()->InstanceCount() < kMostPooled, "the pool keeps growing");
     if (calm) {
         inspection.CheckStrays();
-        inspection.CheckCounters<FoodItem, JellyBearItem, TimeBombItem, ChameleonItem, MysteryItem, DonutItem, SpiralItem, KeyItem>();
+        inspection.CheckCounters<FoodItem, JellyBearItem, TimeBombItem, ChameleonItem, MysteryItem, DonutItem,
+                                 SpiralItem, KeyItem>();
     }
     return inspection.found;
 }

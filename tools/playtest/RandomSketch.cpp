@@ -37,7 +37,8 @@ public:
             Scatter(fmt::format("in{}", pair), 1);
             Scatter(fmt::format("out{}", pair), 1);
         }
-        for (int kinds = m_random.Range(2, 10); kinds > 0; --kinds) Scatter(m_random.Pick(kWords), m_random.Range(1, 7));
+        for (int kinds = m_random.Range(2, 10); kinds > 0; --kinds)
+            Scatter(m_random.Pick(kWords), m_random.Range(1, 7));
 
         std::string text = Rules();
         for (int index = 0; index < MatchDefine::CellCount; ++index) {
@@ -76,8 +77,10 @@ private:
 
     void PlaceBelt() {
         const int length = m_random.Range(2, kSide + 1);
-        if (m_random.CoinFlip()) Claim(length, 1, m_random.CoinFlip() ? "belt>" : "belt<");
-        else Claim(1, length, m_random.CoinFlip() ? "beltv" : "belt^");
+        if (m_random.CoinFlip())
+            Claim(length, 1, m_random.CoinFlip() ? "belt>" : "belt<");
+        else
+            Claim(1, length, m_random.CoinFlip() ? "beltv" : "belt^");
     }
 
     std::string Rules() {
@@ -92,7 +95,8 @@ private:
             if (m_random.Range(0, 4) > 0) continue;
             text += fmt::format("set {0}_MaxExist 4 {0}_Interval 1 {0}_SpawnCnt 2; spawn {0} 02468; ", kind);
         }
-        return text + fmt::format("set Mystery_SettingType {}; ", engine::EnumName(static_cast<MysterySettingType>(m_random.Range(0, 10))));
+        return text + fmt::format("set Mystery_SettingType {}; ",
+                                  engine::EnumName(static_cast<MysterySettingType>(m_random.Range(0, 10))));
     }
 
     /// One way for the whole board, or one for each half.

@@ -56,9 +56,12 @@ private:
         if (IsBoardWaiting() && !OneIn(4) && m_bot.MakeMove()) return;
 
         const int x = Coordinate(), y = Coordinate();
-        if (OneIn(3)) m_driver.Tap(x, y);
-        else if (OneIn(2)) m_driver.Swap(x, y, x == 0 ? 1 : x - 1, y);
-        else m_driver.Swap(x, y, x, y == 0 ? 1 : y - 1);
+        if (OneIn(3))
+            m_driver.Tap(x, y);
+        else if (OneIn(2))
+            m_driver.Swap(x, y, x == 0 ? 1 : x - 1, y);
+        else
+            m_driver.Swap(x, y, x, y == 0 ? 1 : y - 1);
     }
 
     void LeaveAndReturn() {
@@ -110,8 +113,9 @@ private:
         if (violations.empty()) return;
         ++m_report.violations;
         m_broken = true;
-        fmt::print(stderr, "soak --seed {}, frame {}: {}\n{}\nlast sketch: {}\n{}\n\n", m_driver.options().seed, m_report.frames,
-                   fmt::join(violations, "; "), StateLine(false), m_sketch, IsOnBoardScreen() ? BoardText() : "");
+        fmt::print(stderr, "soak --seed {}, frame {}: {}\n{}\nlast sketch: {}\n{}\n\n", m_driver.options().seed,
+                   m_report.frames, fmt::join(violations, "; "), StateLine(false), m_sketch,
+                   IsOnBoardScreen() ? BoardText() : "");
     }
 
     Driver m_driver;

@@ -38,7 +38,8 @@ Stage ReadStage(const fs::path& folder, int stage) {
 std::vector<int> MovesNeeded(const DriverOptions& options, int runs, int stage, Stage record) {
     record.limit_Move = kMostMoves;
     std::vector<int> needed;
-    for (const Trial& trial : RunTrials(options, runs, stage, record)) needed.push_back(trial.won ? kMostMoves - trial.movesLeft : kMostMoves + 1);
+    for (const Trial& trial : RunTrials(options, runs, stage, record))
+        needed.push_back(trial.won ? kMostMoves - trial.movesLeft : kMostMoves + 1);
     std::ranges::sort(needed);
     return needed;
 }
@@ -55,7 +56,8 @@ void SetStarScores(Stage& record, std::vector<Trial>& trials) {
     record.scoreStar2 = std::max(scores[scores.size() / 2], 2 * kStep);
     record.scoreStar3 = std::max(scores[scores.size() * 4 / 5], record.scoreStar2 + kStep);
     record.scoreStar1 = std::max(std::min(scores.front(), record.scoreStar2 / 2) / kStep, std::int64_t{1}) * kStep;
-    for (Trial& trial : trials) trial.stars = 1 + (trial.score >= record.scoreStar2) + (trial.score >= record.scoreStar3);
+    for (Trial& trial : trials)
+        trial.stars = 1 + (trial.score >= record.scoreStar2) + (trial.score >= record.scoreStar3);
 }
 
 std::string Tune(const DriverOptions& options, int runs, int stage, const fs::path& folder) {
@@ -75,7 +77,10 @@ std::string Tune(const DriverOptions& options, int runs, int stage, const fs::pa
     Json line = ParseJson(Summarize(stage, trials));
     line["moves"] = record.limit_Move;
     line["target_wins"] = std::lround(target * static_cast<float>(runs));
-    line["verdict"] = line["stuck"] != 0 ? "stuck" : rate < target - kTolerance ? "too hard" : enough + spare < kFewestMoves ? "too easy" : "good";
+    line["verdict"] = line["stuck"] != 0              ? "stuck"
+                      : rate < target - kTolerance    ? "too hard"
+                      : enough + spare < kFewestMoves ? "too easy"
+                                                      : "good";
     return DumpJson(line);
 }
 
@@ -83,7 +88,9 @@ std::string Tune(const DriverOptions& options, int runs, int stage, const fs::pa
 
 bool ReportStages(const DriverOptions& options, const StageRange& range, std::ostream& out) {
     bool sound = true;
-    const auto play = [&](int item) { return Summarize(range.from + item, RunTrials(options, range.runs, range.from + item)); };
+    const auto play = [&](int item) {
+        return Summarize(range.from + item, RunTrials(options, range.runs, range.from + item));
+    };
     RunInWorkers(range.Count(), range.jobs, play, [&](int, const std::string& line) {
         out << line << '\n';
         sound &= ParseJson(line)["stuck"] == 0;
@@ -110,7 +117,8 @@ float TargetWinRate(int stage, const Stage& record) {
     constexpr float kWave[] = {-0.22f, 0.18f, 0.08f, 0.02f, -0.04f, -0.14f, 0.16f, 0.05f, -0.02f, -0.08f};
     if (stage <= 10) return 1;
     if (record.difficultyType == DifficultyType::Easy) return 0.9f;
-    const float trend = stage <= 50 ? Lerp(0.92f, 0.8f, static_cast<float>(stage - 10) / 40) : Lerp(0.76f, 0.5f, static_cast<float>(stage - 50) / 250);
+    const float trend = stage <= 50 ? Lerp(0.92f, 0.8f, static_cast<float>(stage - 10) / 40)
+                                    : Lerp(0.76f, 0.5f, static_cast<float>(stage - 50) / 250);
     return std::min(trend + kWave[stage % 10], 0.95f);
 }
 

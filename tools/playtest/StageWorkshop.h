@@ -29,12 +29,14 @@ float TargetWinRate(int stage, const Stage& record);
 
 /// Sets the move limit and the star scores of each stage file in `folder` from the bot's games, and prints the results
 /// with those. False when a stage cannot be brought near its target within the limits allowed, or a run was stuck.
-bool TuneStages(const DriverOptions& options, const StageRange& range, const std::filesystem::path& folder, std::ostream& out);
+bool TuneStages(const DriverOptions& options, const StageRange& range, const std::filesystem::path& folder,
+                std::ostream& out);
 
 /// Prints for each packed stage its number and the first seed on which the bot wins it.
 void FindWinningSeeds(const DriverOptions& options, const StageRange& range, std::ostream& out);
 
 /// Pictures of the stage files in `folder` at their first move, side by side.
-void DrawContactSheet(DriverOptions options, const StageRange& range, const std::filesystem::path& folder, const std::filesystem::path& picture);
+void DrawContactSheet(DriverOptions options, const StageRange& range, const std::filesystem::path& folder,
+                      const std::filesystem::path& picture);
 
 }  // namespace game

@@ -14,21 +14,27 @@ Trial RunTrial(const DriverOptions& options, int stage, const std::optional<Stag
     Bot bot(driver);
     Trial trial;
     try {
-        if (record) driver.StartStage(*record, stage);
-        else driver.StartStage(stage);
+        if (record)
+            driver.StartStage(*record, stage);
+        else
+            driver.StartStage(stage);
 
         const MatchManager& match = *MatchManager::Instance();
         driver.afterFrame = [&] {
             if (match.m_MatchState == MatchState::Playing) trial.movesLeft = match.m_CSD->limit_Move;
         };
         const Bot::Outcome outcome = bot.PlayStage();
-        if (outcome == Bot::Outcome::NoMoveLeft) throw std::runtime_error("there is no move on this board:\n" + BoardText());
+        if (outcome == Bot::Outcome::NoMoveLeft)
+            throw std::runtime_error("there is no move on this board:\n" + BoardText());
         trial.won = outcome == Bot::Outcome::Cleared;
         trial.score = match.GameScore;
-        if (trial.won) trial.stars = 1 + (trial.score >= match.m_CSD->scoreStar2) + (trial.score >= match.m_CSD->scoreStar3);
+        if (trial.won)
+            trial.stars = 1 + (trial.score >= match.m_CSD->scoreStar2) + (trial.score >= match.m_CSD->scoreStar3);
     } catch (const std::exception& error) {
         trial.stuck = true;
-        fmt::print(stderr, "stage {0}, seed {1}: {2}\nTo repeat it, give `playtest script - --seed {1}` these lines:\nstage {0}\nsettle\n{3}",
+        fmt::print(stderr,
+                   "stage {0}, seed {1}: {2}\nTo repeat it, give `playtest script - --seed {1}` these lines:\nstage "
+                   "{0}\nsettle\n{3}",
                    stage, options.seed, error.what(), bot.Inputs());
     }
     trial.frames = Time::Frame();

@@ -24,7 +24,8 @@ struct Trial {
 Trial RunTrial(const DriverOptions& options, int stage, const std::optional<Stage>& record = std::nullopt);
 
 /// That many trials, on successive seeds.
-std::vector<Trial> RunTrials(DriverOptions options, int runs, int stage, const std::optional<Stage>& record = std::nullopt);
+std::vector<Trial> RunTrials(DriverOptions options, int runs, int stage,
+                             const std::optional<Stage>& record = std::nullopt);
 
 /// The line that `playtest stages` prints.
 std::string Summarize(int stage, const std::vector<Trial>& trials);

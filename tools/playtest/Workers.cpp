@@ -61,8 +61,10 @@ void RunInWorkers(int count, int jobs, const std::function<std::string(int)>& wo
         const auto done = running.extract(wait(&status));
         if (!done) continue;
         const std::string result = ReadAll(done.mapped().output.get());
-        if (status == 0) finished[done.mapped().item] = result;
-        else failures += fmt::format("item {} ended with status {:#x}: {}\n", done.mapped().item + 1, status, result);
+        if (status == 0)
+            finished[done.mapped().item] = result;
+        else
+            failures += fmt::format("item {} ended with status {:#x}: {}\n", done.mapped().item + 1, status, result);
         for (; finished.contains(taken); ++taken) take(taken, finished.extract(taken).mapped());
     }
     if (!failures.empty()) throw std::runtime_error(failures);

@@ -85,7 +85,8 @@ void PlayScript(const std::string& path, DriverOptions options) {
 
 bool ReportSoak(const DriverOptions& options, float minutes) {
     const SoakReport report = Soak(options, minutes);
-    fmt::print("{{\"frames\":{},\"stages_started\":{},\"violations\":{}}}\n", report.frames, report.stagesStarted, report.violations);
+    fmt::print("{{\"frames\":{},\"stages_started\":{},\"violations\":{}}}\n", report.frames, report.stagesStarted,
+               report.violations);
     return report.violations == 0;
 }
 
@@ -104,22 +105,35 @@ int Run(int argc, char** argv) {
         return *AddCommand(app, name, purpose, options).callback(run);
     };
     const auto withFolder = [&](CLI::App& command) -> CLI::App& {
-        command.add_option("--folder", folder, "Where the stage files are")->capture_default_str()->check(CLI::ExistingDirectory);
+        command.add_option("--folder", folder, "Where the stage files are")
+            ->capture_default_str()
+            ->check(CLI::ExistingDirectory);
         return command;
     };
 
     add("script", "Plays a script", [&] { PlayScript(file, options); })
-        .add_option("FILE", file, "The script; - reads standard input")->required();
-    AddRange(add("stages", "Lets the bot play stages", [&] { passed = ReportStages(options, range, std::cout); }), range);
+        .add_option("FILE", file, "The script; - reads standard input")
+        ->required();
+    AddRange(add("stages", "Lets the bot play stages", [&] { passed = ReportStages(options, range, std::cout); }),
+             range);
     add("soak", "Plays at random, checking the board", [&] { passed = ReportSoak(options, minutes); })
-        .add_option("--minutes", minutes, "Of game time")->required()->check(CLI::PositiveNumber);
+        .add_option("--minutes", minutes, "Of game time")
+        ->required()
+        ->check(CLI::PositiveNumber);
     add("bench", "Measures speed and memory", [&] { std::cout << Bench(options) << '\n'; });
     withFolder(add("sketch", "Writes stage files from sketches", [&] { ImportSketches(ReadFile(file), folder); }))
-        .add_option("FILE", file, "Sketches, each after a line \"stage N\"")->required();
-    AddRange(withFolder(add("tune", "Sets moves and star scores", [&] { passed = TuneStages(options, tuning, folder, std::cout); })), tuning);
-    AddRange(add("seeds", "Finds a winning seed for each stage", [&] { FindWinningSeeds(options, range, std::cout); }), range);
-    AddRange(withFolder(add("sheet", "Draws stages side by side", [&] { DrawContactSheet(options, range, folder, file); })), range)
-        .add_option("FILE", file, "The PNG to write")->required();
+        .add_option("FILE", file, "Sketches, each after a line \"stage N\"")
+        ->required();
+    AddRange(withFolder(add("tune", "Sets moves and star scores",
+                            [&] { passed = TuneStages(options, tuning, folder, std::cout); })),
+             tuning);
+    AddRange(add("seeds", "Finds a winning seed for each stage", [&] { FindWinningSeeds(options, range, std::cout); }),
+             range);
+    AddRange(
+        withFolder(add("sheet", "Draws stages side by side", [&] { DrawContactSheet(options, range, folder, file); })),
+        range)
+        .add_option("FILE", file, "The PNG to write")
+        ->required();
 
     CLI11_PARSE(app, argc, argv);
     return passed ? 0 : 1;
@@ -128,9 +142,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace game
 
-int main(int argc, char** argv) try {
-    return game::Run(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return game::Run(argc, argv); } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return 1;
 }

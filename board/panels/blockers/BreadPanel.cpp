@@ -7,6 +7,10 @@ namespace game {
 REGISTER_COMPONENT(BreadPanel);
 
 BreadPanel::BreadPanel()
-    : LayeredPanel({.effect = &EffectManager::BreadEffect, .sound = "bread_destroy", .goalKind = MissionKind::Bread, .shakes = true, .safeInBottle = true}) {}
+    : LayeredPanel({.effect = &EffectManager::BreadEffect,
+                    .sound = "bread_destroy",
+                    .goalKind = MissionKind::Bread,
+                    .shakes = true,
+                    .safeInBottle = true}) {}
 
 }  // namespace game

@@ -78,7 +78,8 @@ void CakePanel::Brust(Board* arroundRoot, HitCallback complete) {
 
     CakePanel* cake = CakePanel_A.Live();
     if (cake && ++cake->CakeBrustCnt == kSlices) {
-        AbilityManager::Instance()->Ability_CakePanel(cake->m_Board, [topLeft = cake->m_Board] { RemoveCake(*topLeft); });
+        AbilityManager::Instance()->Ability_CakePanel(cake->m_Board,
+                                                      [topLeft = cake->m_Board] { RemoveCake(*topLeft); });
     }
 }
 

@@ -7,6 +7,10 @@ namespace game {
 REGISTER_COMPONENT(IceCreamPanel);
 
 IceCreamPanel::IceCreamPanel()
-    : LayeredPanel({.effect = &EffectManager::IceCreamEffect, .sound = "icecream_removed", .goalType = MissionType::IceCream, .goalKind = MissionKind::IceCream, .safeInBottle = true}) {}
+    : LayeredPanel({.effect = &EffectManager::IceCreamEffect,
+                    .sound = "icecream_removed",
+                    .goalType = MissionType::IceCream,
+                    .goalKind = MissionKind::IceCream,
+                    .safeInBottle = true}) {}
 
 }  // namespace game

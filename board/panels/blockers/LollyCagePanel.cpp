@@ -7,6 +7,7 @@ namespace game {
 REGISTER_COMPONENT(LollyCagePanel);
 
 LollyCagePanel::LollyCagePanel()
-    : LayeredPanel({.effect = &EffectManager::LollyCageEffect, .sound = "cage_destroy", .goalKind = MissionKind::LollyCage}) {}
+    : LayeredPanel(
+          {.effect = &EffectManager::LollyCageEffect, .sound = "cage_destroy", .goalKind = MissionKind::LollyCage}) {}
 
 }  // namespace game

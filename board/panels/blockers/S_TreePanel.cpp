@@ -38,7 +38,10 @@ static_assert(std::size(kFruits) == static_cast<std::size_t>(S_TreeItemType::Las
 }  // namespace
 
 S_TreePanel::S_TreePanel()
-    : LayeredPanel({.effect = &EffectManager::S_TreeEffect, .sound = "defense_destroy", .goalKind = MissionKind::S_Tree, .shakes = true}) {}
+    : LayeredPanel({.effect = &EffectManager::S_TreeEffect,
+                    .sound = "defense_destroy",
+                    .goalKind = MissionKind::S_Tree,
+                    .shakes = true}) {}
 
 void S_TreePanel::OnLayerLost() {
     if (Defence == 0) ItemCreate();

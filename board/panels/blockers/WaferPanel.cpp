@@ -7,6 +7,9 @@ namespace game {
 REGISTER_COMPONENT(WaferPanel);
 
 WaferPanel::WaferPanel()
-    : LayeredPanel({.effect = &EffectManager::WaferEffect, .sound = "w_crush", .goalType = MissionType::Wafer, .goalKind = MissionKind::Wafer}) {}
+    : LayeredPanel({.effect = &EffectManager::WaferEffect,
+                    .sound = "w_crush",
+                    .goalType = MissionType::Wafer,
+                    .goalKind = MissionKind::Wafer}) {}
 
 }  // namespace game

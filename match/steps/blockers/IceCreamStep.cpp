@@ -61,7 +61,8 @@ bool IceCreamStep::CountMove() {
     if (blocks) ++IceCream_Interval;
     if (creators) ++IceCreamCreator_Interval;
     const Stage& stage = *MatchMgr->m_CSD;
-    const bool due = IceCream_Interval >= stage.IceCream_Interval || IceCreamCreator_Interval >= stage.IceCreamCreator_Interval;
+    const bool due =
+        IceCream_Interval >= stage.IceCream_Interval || IceCreamCreator_Interval >= stage.IceCreamCreator_Interval;
     const bool hit = *IceCreamPanel::m_IceCreamBrust;
     if (due || hit) Step_Init();
     return due && !hit;

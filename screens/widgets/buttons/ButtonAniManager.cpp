@@ -15,8 +15,10 @@ void ButtonAniManager::SetSpecialAni(bool special) {
 
 void ButtonAniManager::Init() {
     SetPressAniEnd();
-    if (default_ani) m_animator->Play("Button");
-    else if (m_special_ani) m_animator->Play("Button_Special");
+    if (default_ani)
+        m_animator->Play("Button");
+    else if (m_special_ani)
+        m_animator->Play("Button_Special");
     if (button_diplay) m_animator->Play("Button_Display");
     if (GameManager::Instance() && button_pop) m_animator->SetBool("BUTTON_POP", true);
 }

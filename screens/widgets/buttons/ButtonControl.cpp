@@ -17,8 +17,10 @@ void ButtonControl::Init() {
 void ButtonControl::BtnDisableSet(bool b) {
     Init();
     if (!m_normalLook) RecordNormalLook();
-    if (b) ShowNormal();
-    else ShowGrey();
+    if (b)
+        ShowNormal();
+    else
+        ShowGrey();
 }
 
 void ButtonControl::Configure(const Props& props) {

@@ -5,8 +5,10 @@
 namespace game {
 
 void IAniWindow::CloseAni() {
-    if (ani) ani->SetBool(m_flag, true);
-    else EndAni(m_flag);
+    if (ani)
+        ani->SetBool(m_flag, true);
+    else
+        EndAni(m_flag);
 }
 
 void IAniWindow::CancelCloseAni() {

@@ -34,16 +34,19 @@ void OneButtonWindow::OnInit() {
     m_textSize = m_noticeText->node().size;
 }
 
-void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, int count, std::string_view imageName, Action oKAction) {
+void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, int count,
+                            std::string_view imageName, Action oKAction) {
     SetTexts(titleText, noticeText, std::move(oKAction));
     SetSlot(0, imageName, count);
     m_showcase->SetActive(!imageName.empty());
     PlaceMessage(!imageName.empty());
 }
 
-void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, const std::vector<SetInfo>& info, Action oKAction) {
+void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, const std::vector<SetInfo>& info,
+                            Action oKAction) {
     SetTexts(titleText, noticeText, std::move(oKAction));
-    for (std::size_t i = 0; i < std::min(info.size(), m_imageSprite.size()); ++i) SetSlot(i, info[i].imageName, info[i].count);
+    for (std::size_t i = 0; i < std::min(info.size(), m_imageSprite.size()); ++i)
+        SetSlot(i, info[i].imageName, info[i].count);
     m_showcase->SetActive(!info.empty());
     PlaceMessage(true);
 }
@@ -53,7 +56,8 @@ void OneButtonWindow::SetUI(int titleIndex, int noticeIndex, int count, std::str
     SetUI(textOf(titleIndex), textOf(noticeIndex), count, imageName, std::move(oKAction));
 }
 
-void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, int count, int itemIdx, Action oKAction) {
+void OneButtonWindow::SetUI(std::string_view titleText, std::string_view noticeText, int count, int itemIdx,
+                            Action oKAction) {
     const Booster* booster = FindBooster(itemIdx);
     SetUI(titleText, noticeText, count, booster ? booster->picture : "", std::move(oKAction));
 }

@@ -23,7 +23,8 @@ public:
                        Action oKAction);
     virtual void SetUI(int titleIndex, int noticeIndex, int count, std::string_view imageName, Action oKAction);
     /// With the picture of a booster.
-    virtual void SetUI(std::string_view titleText, std::string_view noticeText, int count, int itemIdx, Action oKAction);
+    virtual void SetUI(std::string_view titleText, std::string_view noticeText, int count, int itemIdx,
+                       Action oKAction);
     virtual void SetUIByItemGet(int count, int itemIdx, Action oKAction);
     virtual void SetUIByCoin(int titleIndex, int noticeIndex, int count, Action oKAction);
     virtual void SetUIByCoinGet(int count, Action oKAction);

@@ -11,7 +11,8 @@ REGISTER_COMPONENT(GameinfoWindow);
 
 void GameinfoWindow::OnInit() {
     constexpr int kFirstPageText = 25;
-    for (int i = 0; i < std::ssize(m_infoPage); ++i) m_infoPage[i]->GetInChildren<Text>()->SetText(Localized(kFirstPageText + i));
+    for (int i = 0; i < std::ssize(m_infoPage); ++i)
+        m_infoPage[i]->GetInChildren<Text>()->SetText(Localized(kFirstPageText + i));
     nowpage = 0;
     nowpageSetting();
 }

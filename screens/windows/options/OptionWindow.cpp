@@ -29,7 +29,8 @@ platform::Device& ThisDevice() {
 }
 
 void OpenConfiguredLink(std::string_view key) {
-    if (const std::optional<std::string> link = TableDataManager::Instance()->GetConfigs(key)) ThisDevice().OpenLink(*link);
+    if (const std::optional<std::string> link = TableDataManager::Instance()->GetConfigs(key))
+        ThisDevice().OpenLink(*link);
 }
 
 void ShowNotice(std::string_view text, Action action = nullptr) {
@@ -59,7 +60,8 @@ void OptionWindow::OnInit() {
     CloseSupport();
     if (std::exchange(initOnce, true)) return;
     const platform::Device::Info& info = ThisDevice().GetInfo();
-    m_licenceLabel->SetText(fmt::format("ver- {} / {}\n{}", info.version, info.graphicsVersion, m_licenceLabel->GetText()));
+    m_licenceLabel->SetText(
+        fmt::format("ver- {} / {}\n{}", info.version, info.graphicsVersion, m_licenceLabel->GetText()));
 }
 
 void OptionWindow::displayhowtoplay() {
@@ -88,7 +90,8 @@ void OptionWindow::Support() {
     const platform::Device::Info& info = ThisDevice().GetInfo();
     const std::string body = fmt::format("Support Mail.\nApp Version: {}\nDevice Model : {}\nDevice OS : {}\n\n",
                                          info.version, info.model, info.operatingSystem);
-    ThisDevice().OpenLink(fmt::format("mailto:{}?subject={}&body={}", *address, EscapeURL(info.productName), EscapeURL(body)));
+    ThisDevice().OpenLink(
+        fmt::format("mailto:{}?subject={}&body={}", *address, EscapeURL(info.productName), EscapeURL(body)));
 }
 
 void OptionWindow::CloseSupport() {
@@ -170,7 +173,8 @@ Routine OptionWindow::Co_SignInFor(SaveGameType type) {
     Loading::Instance()->SetShow(false);
 
     if (GamesServiceManager::IsSignedIn()) {
-        GamesServiceManager::Instance()->OpenSavedGame(GamesServiceManager::kSavedGame, type, true, true, LoadingType::Circle);
+        GamesServiceManager::Instance()->OpenSavedGame(GamesServiceManager::kSavedGame, type, true, true,
+                                                       LoadingType::Circle);
     } else {
         ShowNotice("Games Service Login Error");
     }

@@ -135,7 +135,9 @@ void AdRewardWindow::OnDisable() {
 void AdRewardWindow::OpenBox() {
     m_infoLabel->SetText("");
     SoundManager::Instance()->PlayEffect("box_open", true);
-    const auto swingTo = [this](float angle) { return tween::Rotate(*m_boxSprite, angle, kSwingTime).SetEase(Ease::Linear); };
+    const auto swingTo = [this](float angle) {
+        return tween::Rotate(*m_boxSprite, angle, kSwingTime).SetEase(Ease::Linear);
+    };
     m_shake = Sequence(node())
                   .Append(swingTo(-kSwingAngle))
                   .Append(swingTo(kSwingAngle).SetLoops(kSwings, LoopType::Yoyo))

@@ -30,7 +30,8 @@ void ReservesCoinWindow::OnInit() {
 
 void ReservesCoinWindow::ButtonClick() {
     Close();
-    if (PlayerAssetManager::Instance()->IsMaxReservesCoin()) InAppPurchaser::Instance()->BuyProduct(ProductKind::coin_box);
+    if (PlayerAssetManager::Instance()->IsMaxReservesCoin())
+        InAppPurchaser::Instance()->BuyProduct(ProductKind::coin_box);
 }
 
 void ReservesCoinWindow::OnCreate() {

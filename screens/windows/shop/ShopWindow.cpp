@@ -93,7 +93,8 @@ void ShopWindow::OnCreate() {
     m_scrollView = &node().Child<ScrollView>("shelves");
     m_content = m_scrollView->Content().Children();
     m_nowGold = &node().Child<CoinCounter>("purse/amount");
-    m_itemCountLabels = {&Label("owned_hammers/amount"), &Label("owned_bombs/amount"), &Label("owned_lightning/amount")};
+    m_itemCountLabels = {&Label("owned_hammers/amount"), &Label("owned_bombs/amount"),
+                         &Label("owned_lightning/amount")};
     m_freeCoinTime = &Label("free_coins/time");
     m_freeCoinBtnText = &Label("free_coins/label");
     m_freeCoinBtn = &Bind("free_coins", &ShopWindow::freecoinclick).node().Require<ButtonControl>();
@@ -143,10 +144,10 @@ Routine ShopWindow::Co_FreeCoinAd() {
     co_await NextFrame();
     co_await NextFrame();
     AdManager::Instance()->ShowRewardedVideo("Shop", WhileAlive(this, [this] {
-        TimeManager::Instance()->SetAdCoinCoolTime();
-        ShowCoolTime();
-        GoldSetting(PlayerAssetManager::SHOP_AD_COIN);
-    }));
+                                                 TimeManager::Instance()->SetAdCoinCoolTime();
+                                                 ShowCoolTime();
+                                                 GoldSetting(PlayerAssetManager::SHOP_AD_COIN);
+                                             }));
 }
 
 Routine ShopWindow::Co_CoolTime() {

@@ -1,9 +1,9 @@
 #include "screens/windows/WindowManager.h"
 
 #include "core/tables/TableDataManager.h"
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/resources/Sprite.h"
 #include "screens/widgets/text/TextLocalization.h"
 #include "screens/windows/dialogs/NoticeWindow.h"
 #include "screens/windows/dialogs/TwoButtonWindow.h"
@@ -106,7 +106,9 @@ TEST_F(WindowManagerTest, AWindowMayBeOpenedAnewByItsOwnActionOrCloseCall) {
     OneButton().SetUIByCoinGet(1, [this] { OneButton().SetUIByCoinGet(2, Record('2')); });
     Back();
     Wait(2);
-    Windows().GetWindow(WindowIds::one_button_window)->CloseCall = [this] { OneButton().SetUIByCoinGet(3, Record('3')); };
+    Windows().GetWindow(WindowIds::one_button_window)->CloseCall = [this] {
+        OneButton().SetUIByCoinGet(3, Record('3'));
+    };
     Back();
     Wait(2);
     EXPECT_EQ(Match().m_TouchState, TouchState::NotTouch);
@@ -138,8 +140,10 @@ TEST_F(WindowManagerTest, EachWayOutOfADialogRunsItsOwnAction) {
         if (way.window == WindowIds::one_button_window) OneButton().SetUIByCoinGet(5, Record('y'));
         if (way.window == WindowIds::two_button_window) TwoButtons().SetUI(160, 161, -1, "", Record('y'), Record('n'));
         Settle();
-        if (way.button.empty()) Back();
-        else Press(way.button);
+        if (way.button.empty())
+            Back();
+        else
+            Press(way.button);
         Settle();
         EXPECT_EQ(std::exchange(calls, {}), way.ran) << static_cast<int>(way.window) << way.button;
         EXPECT_THAT(Layers(), IsEmpty());
