@@ -50,7 +50,9 @@ protected:
         return text;
     }
 
+    /// Hints may be pulsing after a long wait; they are put away first.
     static void ExpectPiecesAtRest() {
+        Match().HintInit();
         for (const Board* cell : Match().m_ListBoard) {
             EXPECT_TRUE(cell->IsSettled()) << cell->Index();
             if (!cell->m_item) continue;

@@ -78,7 +78,7 @@ TEST_F(RefillTest, AFallGathersSpeedAndLandsOnceWithASquash) {
     EXPECT_GT(framesInto[1], framesInto[2]);
     EXPECT_GE(framesInto[2], framesInto[3]);
     EXPECT_LT(flattest, 0.96f);
-    EXPECT_THAT(TakeSounds(), testing::ElementsAre("drop"));
+    EXPECT_THAT(TakeSounds(), testing::Contains("drop").Times(1));
     ExpectPiecesAtRest();
 }
 

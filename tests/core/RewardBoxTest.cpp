@@ -35,11 +35,14 @@ TEST_F(RewardBoxTest, ComesOnceAndPaysAFewCoinsEvenFromARowThatNamesNoBooster) {
     Press("reward_box");
     Settle();
     ASSERT_THAT(OpenWindowNames(), ElementsAre("ad_reward_window"));
-    for (int press = 0; press < 4 && !OpenWindowNames().empty(); ++press) {
-        Wait(3);
-        Back();
-    }
-    Wait(40);
+    Back();
+    Wait(1);
+    ASSERT_THAT(OpenWindowNames(), ElementsAre("ad_reward_window"));
+    Press("open");
+    Wait(3);
+    Press("collect");
+    Wait(3);
+    EXPECT_THAT(OpenWindowNames(), ElementsAre());
     EXPECT_THAT(Saved().gameAsset.MyGold - before.MyGold, testing::AllOf(testing::Ge(1), testing::Le(5)));
     EXPECT_EQ(Saved().gameAsset.MyItemCnt, before.MyItemCnt);
     EXPECT_THAT(PressableButtons(), Not(Contains("reward_box")));

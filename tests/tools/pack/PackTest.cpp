@@ -109,7 +109,7 @@ TEST_F(PackTest, DataGoesWhereTheGameLooksForIt) {
     Add("Data/Stage/A/Item/MysteryData.txt", "[1]");
     Add("Data/Stage/B/2.txt", "{}");
     Add("Audio/clips/pop.ogg", "OggS...");
-    Add("ui/Shop.json", "[2]");
+    Add("ui/Shop.json", R"({"name": "Shop"})");
     const Resources resources = Packed();
 
     const std::string table = resources.Read("Table/Text"), stages = resources.Read("Data/Stage/StageData");
@@ -119,7 +119,7 @@ TEST_F(PackTest, DataGoesWhereTheGameLooksForIt) {
     EXPECT_EQ(Archive(stages, "pw").Read("Item/MysteryData.txt"), "[1]");
     EXPECT_EQ(Archive(stages, "pw").Read("2.txt"), std::nullopt);
     EXPECT_EQ(resources.Read("Audio/pop.ogg"), "OggS...");
-    EXPECT_EQ(resources.Read("ui/Shop.json"), "[2]");
+    EXPECT_EQ(resources.Read("ui/Shop.json"), R"({"name": "Shop"})");
 }
 
 TEST_F(PackTest, RedoesWhatChangedAndNothingElse) {
