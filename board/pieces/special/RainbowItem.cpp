@@ -1,5 +1,7 @@
 #include "board/pieces/special/RainbowItem.h"
 
+#include <functional>
+
 #include "abilities/AbilityManager.h"
 #include "board/Board.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -84,7 +86,7 @@ void RainbowItem::CombineBrust(ItemType combinetype, Action complete) {
     const Ability ability = AbilityWith(combinetype);
     if (!ability) return complete();
     if (combinetype != ItemType::Rainbow) PlayBrust();
-    (m_AbilityMgr->*ability)(m_Board, std::move(complete));
+    std::invoke(ability, m_AbilityMgr, m_Board, std::move(complete));
 }
 
 void RainbowItem::MissionApply() {

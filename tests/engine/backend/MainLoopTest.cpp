@@ -1,9 +1,12 @@
 #include "engine/backend/MainLoop.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <link.h>
 
 #include <csignal>
+#include <string_view>
 
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/Window.h"
@@ -15,6 +18,19 @@
 
 namespace engine {
 namespace {
+
+/// The window's graphics driver is unloaded when the window goes, and what it keeps for the life of the process would
+/// then be reported as a leak from an unknown place. Kept loaded, it is known by name and passed over.
+void KeepGraphicsDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (std::string_view(info->dlpi_name).ends_with("_dri.so")) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 void Push(SDL_Event event) {
     SDL_PushEvent(&event);
@@ -54,6 +70,7 @@ TEST(MainLoop, PassesOnInputAndLifeCycleAndEndsCleanlyOnASignal) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Window window({.title = "test"});
+    KeepGraphicsDriverLoaded();
     SdlAudioDevice audio;
     const test::TempFolder folder;
     Resources resources(folder.Path());

@@ -27,7 +27,9 @@ TEST(Resources, ReadsFilesByPathAndOnlyInsideItsFolder) {
     EXPECT_EQ(resources.TryRead("Table/More/01"), "");
     EXPECT_THAT(resources.List("Table"), ElementsAre("Table/More/01", "Table/Text"));
     EXPECT_THAT([&] { resources.Read("Table/Gone"); }, ThrowsNaming("Table/Gone"));
-    for (const std::string path : {"Table/Gone", "Table", "../secret", (folder / "secret").c_str()}) {
+    const std::string outside = folder / "secret";
+    for (const std::string& path :
+         {std::string("Table/Gone"), std::string("Table"), std::string("../secret"), outside}) {
         EXPECT_FALSE(resources.Exists(path)) << path;
         EXPECT_EQ(resources.TryRead(path), std::nullopt) << path;
     }
