@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ using SdlOwned = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); }
 }  // namespace
 
 std::filesystem::path UserDataFolder(const std::string& application) {
+    // An empty setting means "not set", but SDL would take it for the file system's root.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && !*data) ::unsetenv("XDG_DATA_HOME");
     const SdlOwned<char> folder(SDL_GetPrefPath("", application.c_str()));
     if (!folder) throw std::runtime_error(fmt::format("There is no folder for saved games: {}", SDL_GetError()));
     return folder.get();
