@@ -62,7 +62,9 @@ void RainbowConvertEffect::Update() {
         RunTime -= Time::kStep;
         if (timer <= 0) GenerateLine();
         timer -= Time::kStep;
-    } else if (CompleteAction) {
+    }
+    // It strikes in the frame in which its time runs out.
+    if (RunTime <= 0 && CompleteAction) {
         m_line->points.clear();
         CallOnce(CompleteAction);
     }

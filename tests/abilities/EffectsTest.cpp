@@ -156,10 +156,10 @@ TEST_F(Effects, ABoltFollowsItsTargetAndCallsBackOnceWhenItVanishes) {
     EXPECT_EQ(points[2], Vec2(target.WorldPosition()));
     EXPECT_LE(glm::distance(points[1], (points[0] + points[2]) / 2.f), 0.401f);
     EXPECT_EQ(calls, 0);
-    Step(3);
-    EXPECT_EQ(calls, 1);
+    Step(1);
+    EXPECT_EQ(calls, 1) << "it strikes in the frame in which its 0.4 s run out";
     EXPECT_TRUE(points.empty());
-    Step(17);
+    Step(19);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(bolt.IsLive());
 }

@@ -5,6 +5,7 @@
 #include "core/PlayerAssetManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/ui/Text.h"
+#include "screens/hud/UI_ThreeMatch.h"
 #include "screens/windows/WindowManager.h"
 #include "screens/windows/stage/StageFlow.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -51,12 +52,14 @@ void ItemBuyWindow::itembuy() {
     if (!m_itemPrice) return;
     if (!assets.IsCoin(*m_itemPrice)) {
         WindowManager::Instance()->Open(WindowIds::shop_window);
-        return;
+    } else {
+        SoundManager::Instance()->PlayEffect("buy");
+        assets.SubCoin(*m_itemPrice, false);  // One save covers both sides of the bargain.
+        assets.AddItem(m_itemkind, kPackSize);
+        AnalyticsManager::Instance()->LogEvent_UseGold(StageInPlay(), fmt::format("Item_{}", m_itemkind), *m_itemPrice);
     }
-    SoundManager::Instance()->PlayEffect("buy");
-    assets.SubCoin(*m_itemPrice, false);  // One save covers both sides of the bargain.
-    assets.AddItem(m_itemkind, kPackSize);
-    AnalyticsManager::Instance()->LogEvent_UseGold(StageInPlay(), fmt::format("Item_{}", m_itemkind), *m_itemPrice);
+    // Bought or not, the button shows the count again, and the way to buy more.
+    if (UI_ThreeMatch* display = UI_ThreeMatch::Instance()) display->CashItemUpdate(m_itemkind);
 }
 
 void ItemBuyWindow::BackButtonClick() {

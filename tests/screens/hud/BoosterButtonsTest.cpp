@@ -55,6 +55,22 @@ TEST_F(BoosterButtonsTest, ABoosterIsSpentAtTheTouchAndStrikesAfterItsScene) {
     EXPECT_EQ(MovesLeft(), 20);
 }
 
+TEST_F(BoosterButtonsTest, EachBoosterStrikesWithoutSpendingAMove) {
+    for (const CashItem booster : {CashItem::Hammer, CashItem::Bomb, CashItem::Lightning}) {
+        const int slot = static_cast<int>(booster);
+        SCOPED_TRACE(slot);
+        PlayBoard("goal Red 30; goal Green 30");
+        UseBooster(booster, 0, 0);
+        Settle();
+        EXPECT_LT(GoalLeft(MissionKind::Red), 30);
+        EXPECT_EQ(MovesLeft(), 20);
+        EXPECT_EQ(Assets().GetItemCount(slot), 1);
+        EXPECT_EQ(Hud().m_cashUseCnt[slot], 1);
+        EXPECT_EQ(Match().m_StepType, StepType::Wait);
+        EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+    }
+}
+
 TEST_F(BoosterButtonsTest, TheLightningNeedsAColourAndKeepsTheOneThatWasTouched) {
     Cell(3, 1).GenItem(ItemType::Donut, ColorType::None, false, false, false);
     UseBooster(CashItem::Lightning, 3, 1);
