@@ -45,11 +45,15 @@ void GameManager::SetGameState(GAMESTATE state) {
         if (m_CrruntUI->m_GameState == state) return;
         m_CrruntUI->EndUI();
     }
+    UI_Base* live = nullptr;
     for (UI_Base* root : m_uiRootInfo) {
-        if (root->m_GameState == state) m_CrruntUI = root;
+        if (!root) continue;
+        if (root->m_GameState == state) live = root;
         root->node().SetActive(root->m_GameState == state);
     }
-    m_CrruntUI->StartUI();
+    // A scene without a root for the state shows none, rather than starting again the root that was just ended.
+    m_CrruntUI = live;
+    if (live) live->StartUI();
 }
 
 GAMESTATE GameManager::GetGameState() const {

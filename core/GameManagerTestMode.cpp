@@ -54,7 +54,9 @@ bool GameManager::ModeCheck() {
     StageItemManager& stages = *StageItemManager::Instance();
     const int last = StageToUnlock(stages.LastStage);
     for (int stage = 1; stage < last; ++stage) {
-        m_GameData->SSD_GetData(stage).SetBestStarCount(kFullStars, false);
+        StageSaveData& record = m_GameData->SSD_GetData(stage);
+        record.m_bestScore = 0;
+        record.m_bestStartCnt = kFullStars;
         if (TableDataManager::Instance()->GetBackgroundObject(stage)) m_GameData->gameAsset.BackgroundStage = stage;
     }
     for (int slot = 0; slot < PlayerAssetManager::ITEM_IDX_MAX; ++slot) m_GameData->gameAsset.SetItemCover(slot, false);

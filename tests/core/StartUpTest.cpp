@@ -61,6 +61,15 @@ TEST(BrokenStartUpTest, WithoutItsAgreementWindowTheGameSaysSoAndQuitsUnaccepted
     EXPECT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::Main);
 }
 
+TEST_F(StartUpTest, AStateWithoutItsRootLeavesNoRootLive) {
+    Boot();
+    std::erase_if(Manager().m_uiRootInfo, [](const UI_Base* root) { return root->m_GameState == GAMESTATE::Main; });
+    Manager().SetGameState(GAMESTATE::Main);
+    EXPECT_EQ(Manager().m_CrruntUI, nullptr);
+    EXPECT_EQ(Manager().GetGameState(), GAMESTATE::Main);
+    for (const UI_Base* root : Manager().m_uiRootInfo) EXPECT_FALSE(root->node().IsActive());
+}
+
 TEST_F(StartUpTest, OfflineItSignsNobodyInAndStillEnds) {
     environment().online = false;
     Boot();
@@ -169,11 +178,13 @@ TEST_F(StartUpTest, TheTestModesNeedTheSandboxMarkerAndUnlockUpToTheNumberedFold
     EXPECT_FALSE(GameManager::AdTest());
 
     std::filesystem::create_directories(root / markers.sandbox);
+    Saved().SSD_GetData(3).SetBestScore(900, true);
     EXPECT_TRUE(GameManager::AdTest());
     EXPECT_TRUE(Manager().ModeCheck());
     GameData stored = *GameData::LoadData();
     EXPECT_EQ(stored.gameInfo.currentStage, 25);
     EXPECT_EQ(stored.TotalStarCount(), 24 * 3);
+    EXPECT_EQ(stored.SSD_GetData(3).m_bestScore, 0);
     EXPECT_EQ(stored.gameAsset.BackgroundStage, 20);
     EXPECT_EQ(stored.gameAsset.MyStar, 100);
     EXPECT_EQ(stored.gameAsset.MyReservesGold, 3000);

@@ -96,8 +96,9 @@ TEST_F(ConsentTest, AnErrorAtAnyStepClearsTheChoicesAndLetsTheGameStart) {
 }
 
 TEST_F(ConsentTest, TheAdTestModeAsksAtEveryStart) {
-    for (const char* marker : {"mode_sandbox", "mode_adtest"}) {
-        std::filesystem::create_directories(folder.Path() / "markers" / marker);
+    const Settings::Markers& markers = Settings::Current().markers;
+    for (const std::string& marker : {markers.sandbox, markers.adTest}) {
+        std::filesystem::create_directories(std::filesystem::path(markers.root) / marker);
     }
     for (int run = 0; run < 2; ++run) {
         Restart();

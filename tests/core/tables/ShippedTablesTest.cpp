@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <regex>
 #include <set>
 
@@ -85,13 +86,31 @@ TEST_F(ShippedTablesTest, PricesAndRewardsNameWhatExists) {
     }
 }
 
-TEST_F(ShippedTablesTest, EveryAchievementHasAThresholdAndTheyAscend) {
+TEST_F(ShippedTablesTest, EveryAchievementHasAThresholdAndTheyAscendToWhatCanBeReached) {
+    constexpr int kStages = 300;
+    constexpr int kCombosThatCount = 4;  // Shorter combos are not reported, and a cascade may run on and on.
+    std::int64_t bestScoreAskedFor = 0;
+    for (int stage = 1; stage <= kStages; ++stage) {
+        if (const std::optional<Stage> record = DataManager::LoadStage(stage, 0))
+            bestScoreAskedFor = std::max(bestScoreAskedFor, record->scoreStar3);
+    }
+    const struct {
+        std::size_t count;
+        std::int64_t lowest, highest;
+    } kFamilies[] = {{11, 1, kStages},
+                     {15, 1, 3 * kStages},
+                     {5, kCombosThatCount, std::numeric_limits<int>::max()},
+                     {10, 1, bestScoreAskedFor}};
+
     int type = 0;
-    for (const std::size_t count : {11, 15, 5, 10}) {
+    for (const auto& family : kFamilies) {
+        SCOPED_TRACE(fmt::format("achievements of type {}", type));
         const auto* group = tables->GetAchivements(type++);
-        ASSERT_THAT(group, testing::Pointee(SizeIs(count)));
+        ASSERT_THAT(group, testing::Pointee(SizeIs(family.count)));
         EXPECT_EQ(std::ranges::adjacent_find(*group, std::greater_equal(), &GamesServiceAchivement::value),
                   group->end());
+        EXPECT_GE(group->front().value, family.lowest);
+        EXPECT_LE(group->back().value, family.highest);
     }
 }
 
