@@ -1,6 +1,7 @@
 #include "core/Loading.h"
 #include "core/Settings.h"
 #include "core/save/SecurityPlayerPrefs.h"
+#include "core/sound/SoundManager.h"
 #include "core/tables/TableDataManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/render/Camera.h"
@@ -114,6 +115,23 @@ TEST_F(StartUpTest, FromTheEditorItStartsThatStageAndKeepsTheOneClock) {
     EXPECT_EQ(Match().m_StageIndex, 7);
     EXPECT_TRUE(Saved().gameOption.GamePlayFirst);
     EXPECT_THAT(engine().Root().GetAllInChildren<TimeManager>(), ElementsAre(clock));
+}
+
+TEST_F(StartUpTest, TheSoundSwitchesOfTheSavedGameHoldFromTheFirstFrame) {
+    Boot();
+    Saved().gameOption.Bg_Snd = false;
+    Saved().gameOption.Effect_Snd = false;
+    Saved().SaveData();
+    Restart();
+    WaitUntil([] { return SoundManager::Instance() && UI_Main::Instance(); }, "the main scene");
+    Step(2);
+    EXPECT_FALSE(SoundManager::Instance()->isBGM);
+    EXPECT_FALSE(SoundManager::Instance()->isEffect);
+    TakeSounds();
+    Boot();
+    EXPECT_EQ(Manager().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_FALSE(SoundManager::Instance()->isBGMPlaying);
+    EXPECT_THAT(TakeSounds(), IsEmpty());
 }
 
 TEST_F(StartUpTest, QuittingSavesWhatWasNotSavedYet) {
