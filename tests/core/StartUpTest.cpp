@@ -1,4 +1,5 @@
 #include "core/Loading.h"
+#include "core/PlayerAssetManager.h"
 #include "core/Settings.h"
 #include "core/save/SecurityPlayerPrefs.h"
 #include "core/sound/SoundManager.h"
@@ -140,6 +141,25 @@ TEST_F(StartUpTest, QuittingSavesWhatWasNotSavedYet) {
     Restart();
     Boot();
     EXPECT_EQ(Saved().gameAsset.MyGold, 77);
+}
+
+TEST_F(StartUpTest, ASaveThatCannotReachTheDiskIsLoggedAndThePlayGoesOn) {
+    Boot();
+    const std::filesystem::path store = folder / "preferences.json";
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store / "in the way");
+    test::CapturedLog log;
+    PlayerAssetManager::Instance()->AddCoin(50);
+    EXPECT_THAT(log.Take(), testing::HasSubstr("preferences.json: cannot save"));
+    Press("start");
+    Settle();
+    EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
+
+    std::filesystem::remove_all(store);
+    PlayerAssetManager::Instance()->AddCoin(1);
+    Restart(true);
+    Boot();
+    EXPECT_EQ(Saved().gameAsset.MyGold, 51);
 }
 
 TEST_F(StartUpTest, TheCamerasFollowTheScreenAndSaySoOnce) {
