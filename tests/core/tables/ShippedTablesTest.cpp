@@ -127,7 +127,11 @@ TEST_F(ShippedTablesTest, UnzipOpensThePackedArchives) {
                                           (engine::Resources::Locate() / resource).string(), entry));
     };
     const std::filesystem::path assets = test::SourceFolder() / "Assets";
-    EXPECT_EQ(unzip("Table/Text", ""), engine::ReadFile(assets / "Table/Text.txt"));
+    for (const char* table : {"Text", "01_store", "02_achv", "03_daily_reward", "04_buyprice", "05_freeBox",
+                              "06_configs", "07_BackgroundObject"}) {
+        const std::string resource = fmt::format("Table/{}", table);
+        EXPECT_EQ(unzip(resource.c_str(), ""), engine::ReadFile(assets / (resource + ".txt"))) << table;
+    }
     EXPECT_EQ(unzip("Data/Stage/StageData", "Item/MysteryData.txt"),
               engine::ReadFile(assets / "Data/Stage/A/Item/MysteryData.txt"));
 }
