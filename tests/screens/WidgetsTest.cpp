@@ -195,6 +195,22 @@ TEST_F(WidgetsTest, APraiseBannerShowsOneWordFadesAndReturnsToThePool) {
     }
 }
 
+TEST_F(WidgetsTest, AFloatingTextTakenBackEarlyLeavesItsNextUseAlone) {
+    ObjectPool& pool = engine().SceneRoot().AddChild("pool").Add<ObjectPool>();
+    node.AddChild("text").Add<Text>();
+    AniText& floating = node.Add<AniText>();
+    floating.Play();
+    Wait(0.5f);
+    pool.Restore(node);  // As the start of a stage takes everything back.
+    node.SetParent(engine().PersistentRoot());
+    node.SetActive(true);
+    Wait(1);
+    EXPECT_TRUE(node.IsActive());
+    floating.Play();
+    Wait(1.35f);
+    EXPECT_FALSE(node.IsActive());
+}
+
 TEST_F(WidgetsTest, RockingKeepsItsBeatAfterBeingSwitchedOffAndOn) {
     Rocking& rocking = node.Add<Rocking>();
     rocking.SetLoop(true);

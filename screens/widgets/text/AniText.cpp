@@ -11,8 +11,10 @@ void ShowThenRestore(Text& text, Node& pooled) {
     constexpr float kStayTime = 1;
     constexpr float kFadeTime = 0.3f;
     text.color.a = 1;
-    Sequence(pooled).AppendInterval(kStayTime).Append(tween::Fade(text, 0, kFadeTime)).OnComplete([&pooled] {
-        ObjectPool::Instance()->Restore(pooled);
+    // Taken back early and handed out again, the text belongs to its next use, which this fade must leave alone.
+    const Handle<Node> use(pooled);
+    Sequence(pooled).AppendInterval(kStayTime).Append(tween::Fade(text, 0, kFadeTime)).OnComplete([use] {
+        if (Node* live = use.Live()) ObjectPool::Instance()->Restore(*live);
     });
 }
 
