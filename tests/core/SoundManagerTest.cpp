@@ -55,6 +55,36 @@ TEST_F(SoundManagerTest, AFullPoolDropsEffectsButGrowsForALoop) {
     EXPECT_TRUE(sound.node().Child<AudioSource>("MaxSoundOver").IsPlaying());
 }
 
+TEST_F(SoundManagerTest, AnEffectWithAFadeTimeKeepsItsVolumeUntilThenAndIsSilentAtItsEnd) {
+    sound.PlayEffect("butterfly_ready", false, 0.3f);
+    const AudioSource& source = sound.node().Child<AudioSource>("AuidoSource0");
+    const float length = source.Clip()->Length();
+    ASSERT_GT(length, 0.6f);
+    Step(Time::FramesFor(0.25f));
+    EXPECT_EQ(source.Volume(), 1);
+    Step(Time::FramesFor((0.3f + length) / 2 - 0.25f));
+    EXPECT_GT(source.Volume(), 0);
+    EXPECT_LT(source.Volume(), 0.9f);
+    Step(Time::FramesFor(length - (0.3f + length) / 2) + 1);
+    EXPECT_EQ(source.Volume(), 0);
+}
+
+TEST_F(SoundManagerTest, TheSwitchesSilenceOnlyWhatTheyAreFor) {
+    sound.isEffect = false;
+    sound.PlayEffect("coin");
+    sound.PlayBGM("intro_bgm", true, false);
+    EXPECT_THAT(Volumes("coin"), IsEmpty());
+    EXPECT_THAT(Volumes("intro_bgm"), ElementsAre(1));
+
+    sound.isEffect = true;
+    sound.StopBGM();
+    sound.isBGM = false;
+    sound.PlayBGM("play_bgm1", true, false);
+    sound.PlayEffect("coin");
+    EXPECT_THAT(Volumes("play_bgm1"), IsEmpty());
+    EXPECT_THAT(Volumes("coin"), ElementsAre(1));
+}
+
 TEST_F(SoundManagerTest, MusicCrossFadesToTheLastRequestOnly) {
     sound.PlayBGM("intro_bgm", true, false);
     sound.PlayBGM("play_bgm1");
