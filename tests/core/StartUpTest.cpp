@@ -38,6 +38,7 @@ TEST_F(StartUpTest, TheFirstRunWaitsForTheAgreementAndOpensStageOneAndTheNextOpe
 
     Boot();
     EXPECT_FLOAT_EQ(bar.fillAmount, 1);
+    EXPECT_THAT(TakeSounds(), Contains("intro_bgm"));
     EXPECT_EQ(Manager().GetGameState(), GAMESTATE::ThreeMatch);
     EXPECT_EQ(Match().m_StageIndex, 1);
 
