@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/util/Debug.h"
+
 namespace game {
 
 REGISTER_COMPONENT(ObjectPool);
@@ -95,8 +97,14 @@ void ObjectPool::TakeBack(Node& instance, Keep keep) {
     instance.SetWorldRotation(0);
 }
 
+// Room is what is wanted here; a failure to make it is no reason to end the game.
 void ObjectPool::OnMemoryUsageChanged(MemoryUsage newUsage) {
-    if (newUsage == MemoryUsage::Critical) ClearPool();
+    if (newUsage != MemoryUsage::Critical) return;
+    try {
+        ClearPool();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
 }
 
 }  // namespace game

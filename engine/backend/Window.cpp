@@ -84,7 +84,9 @@ Window::Window(const Options& options)
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext),
       m_landscape(options.landscape) {
     if (!m_context) Fail("The game needs OpenGL ES 3");
-    SDL_GL_SetSwapInterval(1);
+    // The main loop paces the frames at the game's 60 steps a second; waiting for the display as well would make
+    // every late frame miss a whole refresh.
+    SDL_GL_SetSwapInterval(0);
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestSide, kSmallestSide);
     SDL_DisableScreenSaver();
     m_renderer = std::make_unique<GlRenderer>();
