@@ -8,6 +8,8 @@ namespace game {
 /// A game for trying out single cells. Its boards may be of any shape, since they are never shuffled.
 class BoardTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// Plays the sketch with an island in the bottom right corner on which a move is always left.
     void Lay(std::string_view sketch) {
         const Stage island = ParseSketch("#;#;#;#;#;#;#;#; #####RRBR");
