@@ -62,8 +62,13 @@ constinit const std::span<const ItemObj> ItemManager::List_Item = kPieces;
 void ItemManager::Configure(const Props& props) {
     props.Read("CreateStartSpeed", CreateStartSpeed);
     props.Read("ExistStartSpeed", ExistStartSpeed);
+    props.Read("CreateAccel", CreateAccel);
+    props.Read("ExistAccel", ExistAccel);
+    props.Read("AccelSpeed", AccelSpeed);
+    props.Read("MaxSpeed", MaxSpeed);
     props.ReadEnum("Hardness", Hardness, {"HARD", "NORMAL", "SOFT"});
     props.Read("DropMoving", DropMoving);
+    props.Read("m_DropMovingCurve", m_DropMovingCurve);
     props.Read("Shadow", Shadow);
 }
 

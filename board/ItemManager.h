@@ -26,7 +26,7 @@ enum class ItemHardness { HARD, NORMAL, SOFT };
 /// The piece factory: it knows every kind's template, flags and scores, decides when blocker pieces are fed in, and
 /// holds the tuning of falls.
 ///
-/// Template keys: `CreateStartSpeed`, `ExistStartSpeed`, `Hardness`, `DropMoving`, `Shadow`.
+/// Template keys: the fall tuning from `CreateStartSpeed` to `m_DropMovingCurve`, and `Shadow`.
 class ItemManager final : public Component, public SingleInstance<ItemManager> {
 public:
     static const std::span<const ItemObj> List_Item;

@@ -43,7 +43,7 @@ void Panel::RestSprite() {
 }
 
 void Panel::SetSprite(int def) {
-    if (def > 0 && def <= std::ssize(List_Sprite)) m_SpriteRender->sprite = List_Sprite[def - 1];
+    if (m_SpriteRender && def > 0 && def <= std::ssize(List_Sprite)) m_SpriteRender->sprite = List_Sprite[def - 1];
 }
 
 void Panel::SetVisible(bool visible) {

@@ -53,12 +53,33 @@ TEST_F(BurstTest, ACellWhosePieceVanishesDuringTheDelayIsReleased) {
 }
 
 TEST_F(BurstTest, LeavesTheEarnedPieceAndScoresIt) {
-    LayStill("RG");
-    Cell(0, 0).m_NextItemType = ItemType::Line_X;
-    Burst(0, 0);
-    EXPECT_EQ(Piece(0, 0), "lineX");
-    EXPECT_EQ(Cell(0, 0).m_NextItemType, ItemType::None);
-    EXPECT_EQ(Match().GameScore, 60 + ItemManager::GetItemInfo(ItemType::Line_X)->CreateScore);
+    const struct {
+        const char* sketch;
+        ItemType next;
+        ItemType left;
+        int score;
+    } cases[] = {
+        {"RG", ItemType::Line_X, ItemType::Line_X, 60 + ItemManager::GetItemInfo(ItemType::Line_X)->CreateScore},
+        {"RG", ItemType::Rainbow, ItemType::Rainbow, 60 + ItemManager::GetItemInfo(ItemType::Rainbow)->CreateScore},
+        {"RG", ItemType::None, ItemType::None, 60},
+        {"mystery+R G", ItemType::Bomb, ItemType::Bomb,
+         ItemManager::GetItemInfo(ItemType::Mystery)->DestoryScore +
+             ItemManager::GetItemInfo(ItemType::Bomb)->CreateScore},
+        // A kind that no match earns keeps the cell for whoever asked for it: the hidden piece stays.
+        {"RG", ItemType::JellyMon, ItemType::Normal, 60},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.sketch + std::string(" ") + std::to_string(static_cast<int>(test.next)));
+        LayStill(test.sketch);
+        Cell(0, 0).m_NextItemType = test.next;
+        Burst(0, 0);
+        const Item* left = Cell(0, 0).m_item;
+        EXPECT_EQ(left ? left->m_ItemType : ItemType::None, test.left);
+        EXPECT_EQ(Cell(0, 0).m_NextItemType, ItemType::None);
+        EXPECT_TRUE(Cell(0, 0).IsSettled());
+        EXPECT_EQ(Match().GameScore, test.score);
+    }
+    EXPECT_FALSE(Cell(0, 0).m_item->m_SpriteRender->node().IsActive());
 }
 
 TEST_F(BurstTest, HitsTheFloorUnderThePieceAndTheBlockersBesideIt) {
