@@ -2,6 +2,8 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Environment.h"
+#include "platform/local/ConsentString.h"
 #include "platform/local/screens/Overlay.h"
 #include "platform/local/screens/Sheet.h"
 
@@ -9,7 +11,13 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kPurposeCount = 11;
-constexpr int kPolicyVersion = 4;
+constexpr int kPolicy = 4;
+// This form is known to no list of forms, and so has no number of its own.
+constexpr int kCmpId = 0;
+constexpr int kCmpVersion = 1;
+constexpr std::string_view kUnknownCountry = "AA";
+/// Of the additional consent: its version, and no other provider consented to or disclosed.
+constexpr std::string_view kNoAdditionalConsent = "2~~dv.";
 
 engine::Preferences& Stored() {
     return engine::Engine::Current().preferences();
@@ -18,20 +26,38 @@ engine::Preferences& Stored() {
 void StoreChoice(bool given) {
     const char mark = given ? '1' : '0';
     const std::string vendors = std::string(tcf::kAdVendor - 1, '0') + mark;
+    const tcf::ConsentRecord record{.when = engine::Engine::Current().environment().Now(),
+                                    .cmpId = kCmpId,
+                                    .cmpVersion = kCmpVersion,
+                                    .policyVersion = kPolicy,
+                                    .publisherCountry = kUnknownCountry,
+                                    .purposeCount = kPurposeCount,
+                                    .purposesGiven = given,
+                                    .vendor = tcf::kAdVendor,
+                                    .vendorGiven = given};
+    Stored().SetInt(tcf::kCmpSdkId, kCmpId);
+    Stored().SetInt(tcf::kCmpSdkVersion, kCmpVersion);
     Stored().SetInt(tcf::kGdprApplies, 1);
-    Stored().SetInt(tcf::kPolicyVersion, kPolicyVersion);
+    Stored().SetInt(tcf::kPolicyVersion, kPolicy);
+    Stored().SetString(tcf::kPublisherCountry, kUnknownCountry);
+    Stored().SetString(tcf::kTcString, tcf::EncodeCoreString(record));
     Stored().SetString(tcf::kPurposeConsents, std::string(kPurposeCount, mark));
     Stored().SetString(tcf::kPurposeLegitimateInterests, std::string(kPurposeCount, '0'));
     Stored().SetString(tcf::kVendorConsents, vendors);
     Stored().SetString(tcf::kVendorLegitimateInterests, std::string(tcf::kAdVendor, '0'));
+    Stored().SetString(tcf::kAdditionalConsent, kNoAdditionalConsent);
     Stored().Save();
 }
 
 }  // namespace
 
 void LocalConsent::Reset() {
-    Stored().DeleteKey(tcf::kPurposeConsents);
-    Stored().DeleteKey(tcf::kVendorConsents);
+    using namespace tcf;
+    for (const std::string_view key :
+         {kCmpSdkId, kCmpSdkVersion, kPolicyVersion, kGdprApplies, kPublisherCountry, kTcString, kPurposeConsents,
+          kPurposeLegitimateInterests, kVendorConsents, kVendorLegitimateInterests, kAdditionalConsent}) {
+        Stored().DeleteKey(key);
+    }
 }
 
 void LocalConsent::Update(Request request, Callback done) {

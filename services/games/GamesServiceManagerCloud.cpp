@@ -58,11 +58,13 @@ void Restore(GameDataSave copy) {
     copy.gameData->gameOption.AdsFree |= LiveData().IsAdFree();  // The copy may be older than the purchase.
     copy.SavePlayerPrefs();
     GameManager::Instance()->GameDataLoad();
-    if (LiveData().IsAdFree()) AdManager::Instance()->BannerDestory();
-    StageItemManager::Instance()->Init(true);
-    UI_WorldMap::Instance()->UpdateUI();
-    WorldMapUI::Instance()->SetBackground();
-    if (WorldMapUI* bar = WorldMapUI::Instance()) bar->UpdateAdRemoveBtn();
+    if (AdManager* ads = AdManager::Instance(); ads && LiveData().IsAdFree()) ads->BannerDestory();
+    if (StageItemManager* stages = StageItemManager::Instance()) stages->Init(true);
+    if (UI_WorldMap* map = UI_WorldMap::Instance()) map->UpdateUI();
+    if (WorldMapUI* bar = WorldMapUI::Instance()) {
+        bar->SetBackground();
+        bar->UpdateAdRemoveBtn();
+    }
 }
 
 void OnRead(SavedGameStatus status, const std::string& bytes) {
