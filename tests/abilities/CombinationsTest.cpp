@@ -135,6 +135,29 @@ TEST_F(Combinations, TwoBombsBlastThreeRings) {
     EXPECT_THAT(Waves(), ElementsAre(54, 60, 66));
 }
 
+TEST_F(Combinations, WideBlastsInACornerReachOnlyTheCellsThatExist) {
+    const std::pair<const char*, std::vector<std::string>> kBlasts[] = {
+        {"cross",
+         {"xx.......", "xxx......", ".xxx.....", "..xxx....", "...xxx...", "....xxx..", ".....xxx.", "......xxx",
+          ".......xx"}},
+        {"bomb",
+         {"xxxx.....", "xxxx.....", "xxxx.....", "xxxx.....", ".........", ".........", ".........", ".........",
+          "........."}},
+    };
+    for (const auto& [partner, hit] : kBlasts) {
+        SCOPED_TRACE(partner);
+        Lay({{{0, 0}, partner}, {{1, 0}, "bomb"}});
+        Swap(1, 0, 0, 0);
+        RunOut();
+        std::vector<std::string> reached = HitMap();
+        for (std::string& row : reached)
+            std::ranges::replace_if(
+                row, [](char c) { return c != '.'; }, 'x');
+        EXPECT_EQ(reached, hit);
+        ExpectTidyBoard();
+    }
+}
+
 TEST_F(Combinations, TwoRainbowsSweepTheWholeBoardFromACorner) {
     Lay({{{1, 0}, "rainbow"}, {{0, 0}, "rainbow"}});
     Swap(1, 0, 0, 0);

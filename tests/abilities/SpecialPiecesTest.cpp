@@ -96,21 +96,25 @@ TEST_F(SpecialPieces, EachFiresByTapSwapMatchAndChain) {
         {"bomb", "bomb"},  {"rainbow", "line_ready"}, {"butterfly", "butterfly_ready"},
     };
     for (const auto& [piece, sound] : kPieces) {
-        for (const std::string_view trigger : {"tap", "swap", "chain", "match"}) {
-            if (piece == "rainbow" && trigger == "match") continue;
-            SCOPED_TRACE(piece + " by " + std::string(trigger));
+        // Only colourless special pieces answer a tap or a swap that makes no line, only coloured ones can be
+        // matched, and a rainbow never is.
+        const std::pair<const char*, bool> kTriggers[] = {
+            {"tap", true}, {"swap", true}, {"chain", true}, {"chain", false}, {"match", false}};
+        for (const auto& [trigger, colourless] : kTriggers) {
+            if (piece == "rainbow" && trigger == std::string_view("match")) continue;
+            SCOPED_TRACE(piece + " by " + trigger + (colourless ? ", colourless" : ", coloured"));
             Boot();
-            Match().IsSpecialItemEx = trigger != "match";
+            Match().IsSpecialItemEx = colourless;
             Play(
                 Grid({{{4, 4}, piece == "rainbow" ? piece : piece + "+R"}, {{5, 4}, "R"}, {{6, 5}, "R"}, {{7, 4}, "Y"}},
                      ":"));
             const Handle<Item> special = Cell(4, 4).m_item;
 
-            if (trigger == "tap") Tap(4, 4);
-            if (trigger == "swap") Swap(4, 4, 4, 3);
-            if (trigger == "match") Swap(6, 5, 6, 4);
-            if (trigger == "chain")
-                Match().StartRoutine(Abilities().Shot_Dir(&Cell(2, 4), SQR_DIR::RIGHT, 0.06f, false));
+            const std::string_view how = trigger;
+            if (how == "tap") Tap(4, 4);
+            if (how == "swap") Swap(4, 4, 4, 3);
+            if (how == "match") Swap(6, 5, 6, 4);
+            if (how == "chain") Match().StartRoutine(Abilities().Shot_Dir(&Cell(2, 4), SQR_DIR::RIGHT, 0.06f, false));
             RunOut();
             EXPECT_FALSE(special.Live());
             EXPECT_THAT(TakeSounds(), Contains(sound));
