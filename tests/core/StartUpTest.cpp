@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "screens/UI_Main.h"
 #include "screens/windows/WindowManager.h"
+#include "services/ads/AdManager.h"
 #include "services/games/GamesServiceManager.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/GameTest.h"
@@ -46,6 +47,43 @@ TEST_F(StartUpTest, TheFirstRunWaitsForTheAgreementAndOpensStageOneAndTheNextOpe
     Wait(10);
     EXPECT_EQ(Manager().GetGameState(), GAMESTATE::WorldMap);
     for (const UI_Base* root : Manager().m_uiRootInfo) EXPECT_EQ(root->node().IsActive(), root == Manager().m_CrruntUI);
+}
+
+TEST_F(StartUpTest, EachStageWaitsForTheOneBefore) {
+    using platform::Call;
+    using platform::Outcome;
+    platform::Switchboard& answers = game().services().switchboard;
+    for (const Call call : {Call::UpdateInfo, Call::NotificationPermission, Call::ConsentUpdate})
+        answers.Set(call, Outcome::Defer);
+    const auto timeServiceStarted = [] { return TimeManager::Instance()->IsRateStage(20); };
+    const auto advertisingStarted = [] { return AdManager::Instance()->IsInit(); };
+
+    Wait(10);
+    EXPECT_EQ(Manager().GetGameState(), GAMESTATE::Main);
+    EXPECT_NE(TableDataManager::Instance()->GetLocalizeText(190), "NULL Not Load");
+    EXPECT_THAT(OpenWindowNames(), IsEmpty()) << "the agreement waits for the update check";
+
+    answers.Resume();
+    Wait(1);
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("agreement_window"));
+    Wait(10);
+    EXPECT_FALSE(timeServiceStarted()) << "the rest waits for the agreement";
+    Press("accept");
+    Wait(10);
+    EXPECT_FALSE(timeServiceStarted()) << "the time service waits for the notification permission";
+
+    answers.Resume();
+    Wait(10);
+    EXPECT_TRUE(timeServiceStarted());
+    EXPECT_TRUE(Manager().IsRequestNotificationPermission);
+    EXPECT_FALSE(advertisingStarted()) << "advertising waits for consent";
+    EXPECT_EQ(Manager().GetGameState(), GAMESTATE::Main);
+
+    answers.Resume();
+    Wait(10);
+    EXPECT_TRUE(advertisingStarted());
+    EXPECT_EQ(Manager().GetGameState(), GAMESTATE::ThreeMatch);
+    EXPECT_FALSE(Saved().gameOption.GamePlayFirst);
 }
 
 TEST(BrokenStartUpTest, WithoutItsAgreementWindowTheGameSaysSoAndQuitsUnaccepted) {
