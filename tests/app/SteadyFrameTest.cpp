@@ -5,14 +5,40 @@
 #include "engine/render/DrawList.h"
 #include "tests/support/GameTest.h"
 
-// Counts what is allocated while a test asks for it. Only this test binary has it.
+// Counts what is allocated while a test asks for it. Only this test binary has it. The sanitizer has its own
+// allocator, which says what it hands out; elsewhere the global operators are replaced.
 namespace {
 
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 
-void* Allocate(std::size_t size) {
+void Count() {
     if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+
+namespace {
+
+const bool g_hooked = [] {
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { Count(); },
+                                              [](const volatile void*) {});
+    return true;
+}();
+
+}  // namespace
+
+#else
+
+namespace {
+
+void* Allocate(std::size_t size) {
+    Count();
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -37,6 +63,8 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+#endif
 
 namespace game {
 namespace {
