@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Text.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/support/GameTest.h"
 
@@ -16,18 +20,27 @@ protected:
 
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
 
-    static TutorialInfo& AddPage(bool asksForSwap = false) {
+    static TutorialInfo& AddPage(bool asksForSwap = false, int stage = kStage) {
         auto& page = Tutorial().node().AddChild("page").Add<TutorialInfo>();
-        page.m_Stage = kStage;
+        page.m_Stage = stage;
         page.m_TextTableIndex = 25;
         page.m_TalkBox_Hight = 400;
         if (asksForSwap) page.List_MaskBoard = {{true, {3, 0}}, {true, {2, 0}}};
         return *Tutorial().List_TutoInfo.emplace_back(&page);
     }
 
-    void Begin() {
-        MatchManager::SubstituteStage(kStage, ParseSketch("R R : R; : : : :; Y Y : Y"));
-        StartStage(kStage, true);
+    void Begin(int stage = kStage) {
+        MatchManager::SubstituteStage(stage, ParseSketch("R R : R; : : : :; Y Y : Y"));
+        StartStage(stage, true);
+    }
+
+    /// Hidden, or where the button stands ("left", "centre", "right") and what it says.
+    static std::string Placing(std::string_view button) {
+        const Node& node = Engine::Current().SceneRoot().Child(button);
+        if (!node.IsActiveInHierarchy()) return "hidden";
+        const float x = node.position.x;
+        const char* where = x == 0 ? "centre" : x > 0 ? "right" : "left";
+        return fmt::format("{} {}", where, node.GetInChildren<Text>()->GetText());
     }
 };
 
@@ -47,6 +60,40 @@ TEST_F(TutorialTest, AHandsOnPageAcceptsOnlyItsOwnSwapAndSeedsTheRefill) {
     EXPECT_THAT((std::array{Piece(0, 0), Piece(1, 0), Piece(2, 0)}), UnorderedElementsAre("Y", "Y", "R"));
     EXPECT_EQ(Tutorial().CurrentInfo, &last);
     EXPECT_THAT(PressableButtons(), ElementsAre("tutorial_next"));
+}
+
+TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisables) {
+    const struct {
+        int pages;
+        bool touches, noSkip, noNext;
+        std::string next, skip;
+    } cases[] = {
+        {1, false, false, false, "centre Got It!", "hidden"},
+        {1, true, false, false, "centre Got It!", "hidden"},
+        {1, true, false, true, "hidden", "hidden"},
+        {3, false, false, false, "right Next", "left Skip"},
+        {3, false, true, false, "centre Next", "hidden"},
+        {3, true, false, false, "hidden", "centre Skip"},
+        {3, true, false, true, "hidden", "centre Skip"},
+        {3, true, true, false, "centre Next", "hidden"},
+        {3, true, true, true, "hidden", "hidden"},
+    };
+    int stage = kStage;
+    for (const auto& [pages, touches, noSkip, noNext, next, skip] : cases) {
+        --stage;
+        TutorialInfo& first = AddPage(touches, stage);
+        first.m_DisableSkipBtn = noSkip;
+        first.m_DisableNextBtn = noNext;
+        for (int more = 1; more < pages; ++more) AddPage(false, stage);
+        Begin(stage);
+        const std::string page =
+            fmt::format("{} pages, touches {}, no skip {}, no next {}", pages, touches, noSkip, noNext);
+        EXPECT_EQ(Placing("tutorial_next"), next) << page;
+        EXPECT_EQ(Placing("tutorial_skip"), skip) << page;
+        const bool handsOn = next == "hidden" && skip == "hidden";
+        EXPECT_EQ(Engine::Current().SceneRoot().Child("layer/light_dim").IsActive(), handsOn) << page;
+        EXPECT_EQ(Engine::Current().SceneRoot().Child("layer/dim").IsActive(), !handsOn) << page;
+    }
 }
 
 TEST_F(TutorialTest, TwoQuickTapsSkipNoPageAndNextCanMakeTheMove) {

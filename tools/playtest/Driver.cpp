@@ -6,11 +6,13 @@
 #include <stdexcept>
 
 #include "core/GameManager.h"
+#include "core/tables/TableDataManager.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "match/MatchManager.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/map/StageItemManager.h"
+#include "screens/map/WorldMapUI.h"
 #include "screens/windows/WindowManager.h"
 #include "tools/playtest/Observe.h"
 
@@ -138,10 +140,17 @@ void Driver::OpenMap(int clearedStages) {
     manager.m_GameData->gameInfo.currentStage = clearedStages + 1;
     for (int stage = 1; stage <= clearedStages; ++stage)
         manager.m_GameData->SSD_GetData(stage).SetBestStarCount(1 + stage % 3, false);
+    // The decorations that those clears have won.
+    int& background = manager.m_GameData->gameAsset.BackgroundStage;
+    background = 0;
+    for (const BackgroundObject& row : TableDataManager::Instance()->m_BackgroundObject) {
+        if (row.stage <= clearedStages) background = std::max(background, row.stage);
+    }
     StageItemManager::Instance()->NowPlayStage = 0;
     StageItemManager::Instance()->Init(true);
     WindowManager::Instance()->CloseAll();
     if (manager.GetGameState() == GAMESTATE::ThreeMatch) manager.GameEnd();
+    if (WorldMapUI* bar = WorldMapUI::Instance()) bar->SetBackground();
     Settle();
 }
 
