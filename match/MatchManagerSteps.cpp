@@ -42,8 +42,9 @@ void MatchManager::SetStep(StepType step) {
 }
 
 void MatchManager::SetMatchState(MatchState state) {
-    // A board without a move is lost while its briefing is still up, and the briefing's close must not revive it.
-    if (state == MatchState::Playing && IsLostForGood()) return;
+    // A board without a move is lost while its briefing is still up, and the briefing's close must not revive it; nor
+    // may a briefing that is still closing when the player has left the stage start play on a board that is gone.
+    if (state == MatchState::Playing && (IsLostForGood() || !m_gameField->IsActive())) return;
 
     m_MatchState = state;
     switch (state) {

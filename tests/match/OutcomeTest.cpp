@@ -32,6 +32,19 @@ TEST_F(OutcomeTest, MeetingTheGoalOnTheLastMoveClearsAndUnlocksTheNextStage) {
     EXPECT_THAT((std::array{stored.m_failCnt, stored.m_totalPlayCnt, stored.m_totalClearCnt}), ElementsAre(0, 1, 1));
 }
 
+TEST_F(OutcomeTest, ABriefingThatIsStillClosingWhenThePlayerLeavesStartsNothing) {
+    Lay("jewel _ makeKey; _ _ .");
+    GameManager::Instance()->GameStart(1);
+    Settle();
+    ASSERT_THAT(OpenWindowNames(), ElementsAre("mission_window"));
+    Back();
+    Step();
+    Match().EndGame();
+    Wait(2);
+    EXPECT_NE(Match().m_MatchState, MatchState::Playing);
+    EXPECT_EQ(Match().m_Step, nullptr);
+}
+
 TEST_F(OutcomeTest, ClearingAnOlderStageKeepsTheProgress) {
     OpenMap(7);
     Play("moves 1; goal Red 3; RRBR", 3);
