@@ -42,7 +42,7 @@ bool Board::Refill(Board* pb) {
     bool supplied = top ? PullFrom(*top) : TopSpawnItem();
     if (chainGoesOn) {
         const bool flowing = top->GravityDropItemRow(this);
-        supplied = supplied || flowing || PullDiagonally(DropLeft(), DropRight());
+        supplied = supplied || flowing || (!m_item && PullDiagonally(DropLeft(), DropRight()));
     }
     return supplied && IsCondItemDrop();
 }
@@ -59,7 +59,7 @@ bool Board::RefillColumn(Board* pb) {
     bool supplied = top ? PullFrom(*top) : TopSpawnItem();
     if (top) {
         const bool flowing = top->DropItemRow(this);
-        supplied = supplied || flowing || PullDiagonally(TopLeft(), TopRight());
+        supplied = supplied || flowing || (!m_item && PullDiagonally(TopLeft(), TopRight()));
     }
     return supplied && IsCondItemDrop();
 }
@@ -71,7 +71,8 @@ bool Board::PullFrom(Board& top) {
     return true;
 }
 
-/// For a cell whose chain is blocked. A neighbouring chain gives up a piece only when it has no use for it itself.
+/// For a cell that is still empty because its chain is blocked. A neighbouring chain gives up a piece only when it has
+/// no use for it itself.
 bool Board::PullDiagonally(Board* leftCreator, Board* rightCreator) {
     if (Board* source = SideDrop(this)) {
         if (!source->CheckLastDrop()) return false;
