@@ -82,6 +82,21 @@ TEST_F(BurstTest, LeavesTheEarnedPieceAndScoresIt) {
     EXPECT_FALSE(Cell(0, 0).m_item->m_SpriteRender->node().IsActive());
 }
 
+TEST_F(BurstTest, EveryKindFinishesItsHalfOfACombinationWithoutAPartner) {
+    for (const char* piece :
+         {"R", "donut", "key", "timebomb", "bear", "chameleon", "lineX", "bomb", "rainbow", "butterfly", "bonusbomb"}) {
+        SCOPED_TRACE(piece);
+        LayStill(piece + std::string(" G"));
+        const int score = Cell(0, 0).m_item->GetDestoryScore(false);
+        Cell(0, 0).CombineBrust(ItemType::None);
+        Wait(1);
+        Settle();
+        EXPECT_EQ(Piece(0, 0), "_");
+        EXPECT_TRUE(Cell(0, 0).IsSettled());
+        EXPECT_GE(Match().GameScore, score);
+    }
+}
+
 TEST_F(BurstTest, HitsTheFloorUnderThePieceAndTheBlockersBesideIt) {
     LayStill("bread2 R+wafer2 donut+wafer G+wafer");
     Burst(1, 0);
