@@ -47,9 +47,9 @@ Fault CheckPiece(ItemType type, ColorType color) {
     return std::nullopt;
 }
 
+/// A cell that names no side, or only the start of a chain, is fed from above.
 Fault CheckFeedSides(const std::vector<DROP_DIR>& sides) {
     if (!std::ranges::all_of(sides, IsDeclared<DROP_DIR>)) return "DropDirs holds an unknown direction";
-    if (std::ranges::count(sides, DROP_DIR::List) == std::ssize(sides)) return "DropDirs names no side to be fed from";
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@ TEST_F(RefillTest, PiecesFollowTheFeedGraph) {
         {"out of a feeding hole", "R #; source #; G #", 0, 2, 1, 3, "R/_/Y"},
         {"from the second feed when the first is blocked", "# fixed; R G; gravity; v v; v v>", 1, 1, 2, 2, "__/YR"},
         {"not into a closed column", "spawn default 1; R; G", 0, 1, 1, 2, "_/R"},
+        {"down when only a chain start is named", "R; G; B; gravity; *; *; *", 0, 2, 1, 3, "Y/R/G"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -68,7 +68,7 @@ TEST(StageCheckTest, NamesWhatIsWrong) {
         {[](Stage& s) { s.appearColor = {true}; }, "at least 2 colours"},
         {[](Stage& s) { s.isUseGravity = true; }, "DropDirs has 0 entries"},
         {[](Stage& s) { s.DropDirs.resize(80, {DROP_DIR::U}); }, "DropDirs has 80 entries"},
-        {[](Stage& s) { s.DropDirs.resize(81, {DROP_DIR::List}); }, "no side to be fed from"},
+        {[](Stage& s) { s.DropDirs.resize(81, {DROP_DIR{9}}); }, "DropDirs holds an unknown direction"},
         {[](Stage& s) { s.focus.push_back(81); }, "focus: 81 is no cell"},
         {[](Stage& s) { s.items[10] = ItemType::CondItem_Last; }, "cell 10 (column 1, row 1): 7 is no kind of piece"},
         {[](Stage& s) { s.JewelTreeItemColor[3] = ColorType{8}; }, "JewelTreeItem: 8 is no colour"},
