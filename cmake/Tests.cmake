@@ -33,3 +33,12 @@ add_test_program(game_tests tests SHARDS 16 LINK playtest_library resources
 add_test_program(engine_tests tests/engine SHARDS 4 LINK engine_backend)
 target_link_libraries(engine_tests_cases PRIVATE PkgConfig::Desktop)
 add_test_program(pack_tests tests/tools/pack SHARDS 1 LINK pack_library)
+
+# A few minutes of game time of random, impatient play on several seeds, each checking the board whenever it waits.
+# Under the sanitizers this is where a fault that only a long, disorderly game reaches shows itself.
+set(CRUMBFALL_SOAK_MINUTES 15 CACHE STRING "Minutes of game time that each soak test plays")
+foreach(seed RANGE 1 4)
+    add_test(NAME playtest.soak.${seed} COMMAND playtest soak --seed ${seed} --minutes ${CRUMBFALL_SOAK_MINUTES})
+    set_property(TEST playtest.soak.${seed} PROPERTY ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+    set_property(TEST playtest.soak.${seed} PROPERTY LABELS soak)
+endforeach()
