@@ -112,6 +112,24 @@ TEST_F(TutorialTest, TwoQuickTapsSkipNoPageAndNextCanMakeTheMove) {
     EXPECT_EQ(MovesLeft(), 19);
 }
 
+TEST_F(TutorialTest, ACombinationMadeByTheNextButtonFiresThePiecesOfItsPage) {
+    TutorialInfo& page = AddPage();
+    page.m_DisableSkipBtn = true;
+    page.List_MaskBoard = {{true, {1, 1}}, {true, {2, 1}}};
+    MatchManager::SubstituteStage(kStage,
+                                  ParseSketch("goal Line 9; goal Line_Line 9; R : Y :; : lineX lineY :; G : B :"));
+    StartStage(kStage, true);
+    // What the last touch of the player left behind.
+    *Item::Swap_A = Cell(0, 0).m_item;
+    *Item::Swap_B = Cell(0, 2).m_item;
+
+    Press("tutorial_next");
+    Settle();
+    EXPECT_EQ(MovesLeft(), 19);
+    EXPECT_EQ(GoalLeft(MissionKind::Line), 7) << "both line pieces are consumed";
+    EXPECT_EQ(GoalLeft(MissionKind::Line_Line), 8);
+}
+
 TEST_F(TutorialTest, SkippingEndsTheRunButKeepsTheBoosterUnlocked) {
     Tutorial().TutorialItemUnlockStage = {0, kStage, 0};
     AddPage();
