@@ -88,6 +88,29 @@ TEST_F(CellTest, EveryKindOfPieceAndPanelCanBeMade) {
     }
 }
 
+TEST_F(CellTest, AReplacedPieceIsCreditedUnlessABearTurnsPlain) {
+    const struct {
+        const char* sketch;
+        ItemType next;
+        MissionKind goal;
+        int left;
+    } cases[] = {
+        {"goal Red 9; R G", ItemType::Bomb, MissionKind::Red, 8},
+        {"goal Bear 9; bear+R G", ItemType::Line_X, MissionKind::Bear, 8},
+        {"goal Bear 9; bear+R G", ItemType::Normal, MissionKind::Bear, 9},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.sketch + std::string(" ") + std::to_string(static_cast<int>(test.next)));
+        Lay(std::string("spawn default -; ") + test.sketch);
+        EXPECT_EQ(Cell(0, 0).GenItem(test.next, ColorType::RED)->m_ItemType, test.next);
+        EXPECT_EQ(Cell(0, 0).GenItem(ItemType::None, ColorType::RED), nullptr);
+        Wait(2);
+        EXPECT_EQ(GoalLeft(test.goal), test.left);
+        EXPECT_EQ(Cell(0, 0).m_item->m_ItemType, test.next);
+        ExpectPiecesAtRest();
+    }
+}
+
 TEST_F(CellTest, ALargePanelIsOneObjectAndNeedsItsAnchor) {
     Lay("jewel . R; . . G");
     Panel* tree = Cell(0, 0).GetPanel(PanelType::JewelTree_A);
