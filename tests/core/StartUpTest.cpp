@@ -174,6 +174,19 @@ TEST_F(StartUpTest, TheSoundSwitchesOfTheSavedGameHoldFromTheFirstFrame) {
     EXPECT_THAT(TakeSounds(), IsEmpty());
 }
 
+TEST_F(StartUpTest, WhileBonusTimeIsSkippedTheNextStageWaitsForItsEnd) {
+    Play("goal Red 30; RRBR:::::; :::::::::; :::::::::; :::::::::");
+    MatchManager::SubstituteStage(2, ParseSketch("goal Red 5; R R : R"));
+    Match().MatchPause = true;  // As a tap on the offer to skip leaves it.
+
+    Manager().GameStart(2);
+    Wait(2);
+    EXPECT_EQ(Match().m_StageIndex, 1) << "nothing has brought the board to its end yet";
+    Swap(3, 0, 2, 0);
+    WaitUntil([] { return Match().m_StageIndex == 2; }, "the next stage");
+    EXPECT_FALSE(Match().MatchPause);
+}
+
 TEST_F(StartUpTest, QuittingSavesWhatWasNotSavedYet) {
     Boot();
     Saved().gameAsset.MyGold = 77;
