@@ -88,12 +88,17 @@ TEST_F(OutcomeTest, ALostPlayLogsTheContinuesThatWereTaken) {
 }
 
 TEST_F(OutcomeTest, BonusTimeTurnsEachMoveLeftIntoAPieceAndFiresThemAll) {
-    Play("moves 4; goal Red 3; RRBR:::::; :::::::::; :::::::::; bomb : : : : : : : :");
-    Swap(3, 0, 2, 0);
-    WaitFor(MatchState::GameClear);
-    EXPECT_EQ(std::ranges::count(TakeSounds(), "create_bonus"), 3);
-    EXPECT_EQ(Match().GetSpecialItem(), nullptr);
-    EXPECT_FALSE(UI_ThreeMatch::Instance()->m_MatchPause->IsActive());
+    for (const bool colourless : {true, false}) {
+        SCOPED_TRACE(colourless ? "colourless" : "coloured");
+        Boot();
+        Match().IsSpecialItemEx = colourless;
+        Play("moves 4; goal Red 3; RRBR:::::; :::::::::; :::::::::; bomb+G : : : : : : : :");
+        Swap(3, 0, 2, 0);
+        WaitFor(MatchState::GameClear);
+        EXPECT_EQ(std::ranges::count(TakeSounds(), "create_bonus"), 3);
+        EXPECT_EQ(Match().GetSpecialItem(), nullptr);
+        EXPECT_FALSE(UI_ThreeMatch::Instance()->m_MatchPause->IsActive());
+    }
 }
 
 TEST_F(OutcomeTest, SkippingBonusTimeStillCountsTheMovesLeft) {
