@@ -62,6 +62,30 @@ TEST_F(TutorialTest, AHandsOnPageAcceptsOnlyItsOwnSwapAndSeedsTheRefill) {
     EXPECT_THAT(PressableButtons(), ElementsAre("tutorial_next"));
 }
 
+TEST_F(TutorialTest, TheFirstStageTeachesTheSwapWhateverColoursTheBoardDraws) {
+    const auto shows = [](std::string_view path) {
+        return Engine::Current().SceneRoot().Child(path).IsActiveInHierarchy();
+    };
+    for (int start = 0; start < 6; ++start) {
+        StartStage(1, true);
+        ASSERT_TRUE(Tutorial().isTutorial);
+        EXPECT_TRUE(shows("layer/talk_box/baker") && shows("layer/finger") && shows("layer/light_dim"));
+        EXPECT_EQ(std::ranges::count_if(Engine::Current().SceneRoot().Child("layer/cut_outs").Children(),
+                                        &Node::IsActiveInHierarchy),
+                  4);
+        EXPECT_THAT(PressableButtons(), IsEmpty());
+
+        const int moves = MovesLeft();
+        Move(4, 4, 4, 3);
+        EXPECT_EQ(MovesLeft(), moves);
+        Move(4, 3, 4, 4);
+        EXPECT_EQ(MovesLeft(), moves - 1) << "start " << start;
+        Wait(1);
+        EXPECT_FALSE(Tutorial().isTutorial);
+        EXPECT_THAT(PressableButtons(), testing::Contains("Pause"));
+    }
+}
+
 TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisables) {
     const struct {
         int pages;
