@@ -12,12 +12,13 @@ namespace game {
 /// A game that keeps its files, and the steps that tests of the world map and its windows share.
 class MapTest : public SavedGameTest {
 protected:
-    /// On the map, with whatever greeted the player out of the way and no coins.
+    /// On the map, with whatever greeted the player out of the way, no coins and two of each booster.
     void EnterMap(int clearedStages) {
         OpenMap(clearedStages);
         Windows().CloseAll();
         Wait(1);
         Wealth().SubCoin(Wealth().GetCoin());
+        for (int booster = 0; booster < PlayerAssetManager::ITEM_IDX_MAX; ++booster) Wealth().UpdateItem(booster, 2);
     }
 
     /// Into a stage and out again.
