@@ -211,6 +211,20 @@ TEST_F(WindowManagerTest, WithoutAWindowTheBackKeyPausesAnIdleBoardAndOffersToQu
     EXPECT_THAT(OpenWindowNames(), ElementsAre("game_quit_window"));
 }
 
+TEST_F(WindowManagerTest, TheBackKeyPassesOverWindowsThatWentAwayByThemselves) {
+    OneButton().SetUIByCoinGet(1, Record('y'));
+    Notice();
+    Settle();
+    for (const WindowIds id : {WindowIds::one_button_window, WindowIds::notice_window})
+        Windows().GetWindow(id)->node().SetActive(false);
+    Back();
+    Settle();
+    EXPECT_THAT(Layers(), IsEmpty()) << "this press only forgets them, and the dim layer with them";
+    EXPECT_EQ(calls, "");
+    Back();
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("pause_window"));
+}
+
 TEST_F(WindowManagerTest, ComingBackToTheBoardPausesUnlessAPurchaseIsUnderWay) {
     for (const bool buying : {true, false}) {
         Windows().setNotAd = buying;
