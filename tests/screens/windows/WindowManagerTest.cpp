@@ -57,10 +57,37 @@ TEST_F(WindowManagerTest, TheDimLayerLiesDirectlyBeneathTheTopmostWindow) {
     EXPECT_THAT(Layers(), IsEmpty());
 }
 
+TEST_F(WindowManagerTest, OpeningAnOpenWindowRaisesItAndSoundsAgainButDoesNotActivateItAgain) {
+    NoticeWindow& notice = Notice();
+    Windows().Close(&notice);
+    notice.OpenCall = Record('o');
+    Step();
+    TakeSounds();
+
+    // A clip sounds at most once a frame.
+    const auto popups = [this] {
+        Step();
+        return std::ranges::count(TakeSounds(), "popup");
+    };
+    Notice();
+    EXPECT_EQ(popups(), 1);
+    OneButton();
+    EXPECT_EQ(popups(), 1);
+    Windows().Open(WindowIds::notice_window, false);
+    EXPECT_EQ(popups(), 0);
+    Notice();
+    EXPECT_EQ(popups(), 1);
+    EXPECT_EQ(calls, "o");
+    EXPECT_THAT(Layers(), ElementsAre("one_button_window", "dim", "notice_window"));
+    Windows().Close(WindowIds::one_button_window);
+    EXPECT_EQ(popups(), 1);
+}
+
 TEST_F(WindowManagerTest, AWindowWithoutATemplateOpensNothing) {
     EXPECT_EQ(Windows().Open(WindowIds::animal_get_window), nullptr);
     EXPECT_EQ(Windows().GetWindow(WindowIds::animal_get_window), nullptr);
     EXPECT_THAT(Layers(), IsEmpty());
+    Step();  // Clips start with the frame.
     EXPECT_THAT(TakeSounds(), Not(Contains("popup")));
 }
 
