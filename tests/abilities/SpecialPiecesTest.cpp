@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "board/pieces/special/ButterFlyItem.h"
 #include "tests/abilities/AbilityTest.h"
 
@@ -216,6 +218,18 @@ TEST_F(SpecialPieces, ARainbowBurstsItsPartnersColourAllAtOnceWhileTheBoardIsFro
     EXPECT_EQ(HitCount(), 12);
     EXPECT_EQ(Count(ItemType::JellyMon), 1);
     ExpectTidyBoard();
+}
+
+TEST_F(SpecialPieces, ARainbowSpreadsJamFromTheCellWhereTheDragEnded) {
+    for (const int from : {3, 4}) {
+        SCOPED_TRACE(from == 3 ? "the rainbow dragged off its jam" : "a piece dragged onto the jam");
+        Play("spawn default -;" + Grid({{{3, 4}, "rainbow+jam"}, {{4, 4}, "R"}, {{0, 0}, "R"}, {{8, 8}, "R"}}, ":"));
+        Move(from, 4, 7 - from, 4);
+        const std::vector<std::string> jam = JamMap();
+        const auto laid = std::ranges::count(jam | std::views::join, 'j');
+        EXPECT_EQ(laid, from == 3 ? 1 : 4);
+        EXPECT_EQ(jam[0][0] == 'j', from == 4);
+    }
 }
 
 TEST_F(SpecialPieces, ARainbowIgnoresATargetThatWasReplacedMeanwhile) {
