@@ -20,7 +20,9 @@ constexpr std::string_view kWords[] = {
     "#", "_", "source", "fixed", "magic", "jam", "creamery", "cream", "cream3", "bread", "bread5", "tree", "tree2",
     "ice", "ice3", "lolly", "lolly2", "bottle", "wafer", "wafer3+ice", "wafer+bread", "cracker", "ring",
     "lineX", "lineY", "cross", "bomb", "rainbow", "butterfly", "ghost", "ice+bomb", "lolly+rainbow",
-    "donut", "spiral", "bear", "timebomb", "mystery", "chameleon", "jellymon", "key", "food1", "food4", "ice+food2",
+    "bonuscross", "bonusbomb", "ice2+lineY", "lolly3+cross", "bottle2+key", "cream2", "ice2", "lolly3", "bottle3",
+    "donut", "spiral", "bear", "timebomb", "mystery", "chameleon", "jellymon", "key", "food1", "food3", "food4", "food5",
+    "food6", "ice+food2", "jam+bomb", "lolly+jam", "cover3",
     "exit", "den", "focus", "makeFood", "makeSpiral", "makeTimeBomb", "makeKey", "makeFoodSpiral", "makeKeyFood",
     "makeFoodTimeBomb", "makeSpiralTimeBomb", "makeKeyTimeBomb",
 };
@@ -67,20 +69,38 @@ private:
         return block.front();
     }
 
+    /// A cake, a jewel tree, or a stele of any shape under covers of any strength.
     void PlaceLargePanel() {
-        const bool stele = m_random.CoinFlip();
-        const int columns = stele ? m_random.Range(2, 4) : 2;
-        if (std::string* corner = Claim(columns, 2, stele ? "cover" : ".")) {
-            *corner = stele ? fmt::format("cover2+stele{}x2", columns) : m_random.CoinFlip() ? "cake" : "jewel";
+        constexpr std::array<std::array<int, 2>, 5> kSteles{{{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}};
+        if (m_random.CoinFlip()) {
+            if (std::string* corner = Claim(2, 2, ".")) *corner = m_random.CoinFlip() ? "cake" : "jewel";
+            return;
         }
+        const auto [columns, rows] = m_random.Pick(kSteles);
+        const std::string cover = fmt::format("cover{}", m_random.Range(1, 4));
+        if (std::string* corner = Claim(columns, rows, cover)) *corner += fmt::format("+stele{}x{}", columns, rows);
     }
 
+    /// A straight belt, or one that turns a corner.
     void PlaceBelt() {
         const int length = m_random.Range(2, kSide + 1);
+        if (m_random.CoinFlip()) return PlaceBend();
         if (m_random.CoinFlip())
             Claim(length, 1, m_random.CoinFlip() ? "belt>" : "belt<");
         else
             Claim(1, length, m_random.CoinFlip() ? "beltv" : "belt^");
+    }
+
+    /// Along a row to the right, then down a column.
+    void PlaceBend() {
+        const int across = m_random.Range(2, kSide), down = m_random.Range(2, kSide);
+        const int x = m_random.Range(0, kSide - across + 1), y = m_random.Range(0, kSide - down + 1);
+        std::vector<std::string*> path;
+        for (int i = 0; i < across; ++i) path.push_back(&m_cells[x + i + y * kSide]);
+        for (int j = 1; j < down; ++j) path.push_back(&m_cells[x + across - 1 + (y + j) * kSide]);
+        if (!std::ranges::all_of(path, &std::string::empty)) return;
+        for (std::size_t i = 0; i < path.size(); ++i)
+            *path[i] = i + 1 < static_cast<std::size_t>(across) ? "belt>" : "beltv";
     }
 
     std::string Rules() {
