@@ -120,6 +120,19 @@ TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisable
     }
 }
 
+TEST_F(TutorialTest, AMoveThatMeetsTheLastGoalEndsTheRunInsteadOfShowingTheNextPage) {
+    AddPage(true);
+    AddPage();
+    MatchManager::SubstituteStage(kStage, ParseSketch("goal Red 3; R R : R; : : : :"));
+    StartStage(kStage, true);
+    Move(3, 0, 2, 0);
+    Wait(1);
+    EXPECT_FALSE(Tutorial().isTutorial);
+    EXPECT_FALSE(Engine::Current().SceneRoot().Child("layer").IsActive());
+    Wait(5);
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("game_result_window"));
+}
+
 TEST_F(TutorialTest, TwoQuickTapsSkipNoPageAndNextCanMakeTheMove) {
     AddPage();
     TutorialInfo& second = AddPage(true);
