@@ -189,6 +189,7 @@ TEST_F(StartUpTest, WhileBonusTimeIsSkippedTheNextStageWaitsForItsEnd) {
 
 TEST_F(StartUpTest, QuittingSavesWhatWasNotSavedYet) {
     Boot();
+    TimeManager::Instance()->SetDailyReward();  // Today's gift might be coins.
     Saved().gameAsset.MyGold = 77;
     Restart();
     Boot();
@@ -208,6 +209,7 @@ TEST_F(StartUpTest, ASaveThatCannotReachTheDiskIsLoggedAndThePlayGoesOn) {
     EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
 
     std::filesystem::remove_all(store);
+    TimeManager::Instance()->SetDailyReward();  // Today's gift might be coins.
     PlayerAssetManager::Instance()->AddCoin(1);
     Restart(true);
     Boot();
