@@ -36,14 +36,28 @@ TEST_F(BoosterAbilities, TheCrossBombFiresBothLinesEvenFromAnEmptyCell) {
 }
 
 TEST_F(BoosterAbilities, TheLightningStrikesTheColourThatWasTouchedThoughThatPieceIsGone) {
-    Lay({{{0, 0}, "bomb"}, {{4, 0}, "R"}, {{8, 8}, "R"}, {{2, 5}, "R"}, {{6, 3}, "R+bottle"}, {{1, 7}, "jellymon+R"}});
-    Cell(4, 0).ItemDestroy();
-    Abilities().StartRoutine(Abilities().ColorThunder(&Cell(4, 0), ColorType::RED));
-    RunOut();
-    EXPECT_EQ(HitAt(8, 8), 0);
-    EXPECT_EQ(HitAt(2, 5), 0);
-    EXPECT_EQ(HitCount(), 2);
-    EXPECT_THAT(TakeSounds(), Contains("cash_item3"));
+    for (const bool colourless : {true, false}) {
+        SCOPED_TRACE(colourless ? "colourless" : "coloured");
+        Boot();
+        Match().IsSpecialItemEx = colourless;
+        Lay({{{0, 0}, "bomb+Y"},
+             {{4, 0}, "R"},
+             {{8, 8}, "R"},
+             {{2, 5}, "R"},
+             {{6, 3}, "R+bottle"},
+             {{1, 7}, "jellymon+R"},
+             {{5, 4}, "lineX+R"},
+             {{8, 0}, "rainbow"}});  // A move that the board keeps, or it would be shuffled.
+        Cell(4, 0).ItemDestroy();
+        Abilities().StartRoutine(Abilities().ColorThunder(&Cell(4, 0), ColorType::RED));
+        RunOut();
+        EXPECT_EQ(HitAt(8, 8), 0);
+        EXPECT_EQ(HitAt(2, 5), 0);
+        // A special piece of the colour is struck and fires; a colourless one has no colour to be struck for.
+        EXPECT_EQ(HitMap()[4].find('.') == std::string::npos, !colourless);
+        EXPECT_EQ(HitCount(), colourless ? 2 : 2 + 9);
+        EXPECT_THAT(TakeSounds(), Contains("cash_item3"));
+    }
 }
 
 TEST_F(BlockerAbilities, ACakeSweepsTheBoardInRingsAndSparesAnotherCake) {
