@@ -4,6 +4,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/resources/Files.h"
 #include "engine/resources/Resources.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "screens/widgets/text/TextLocalization.h"
 #include "tests/screens/map/MapTest.h"
 
@@ -66,6 +67,25 @@ TEST_F(EveryWindowTest, TheClipsSpritesAndTextsThatTheCodeNamesExist) {
     for (const auto& [number, file] : InSources(R"re(\bk\w+Text = (\d+))re")) {
         EXPECT_THAT(TableDataManager::Instance()->GetLocalizeText(std::stoi(number)), Not(HasSubstr("NULL")))
             << number << " in " << file;
+    }
+}
+
+TEST_F(EveryWindowTest, TheTutorialsWordsExistAndFitInEveryLanguage) {
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    ASSERT_FALSE(tutorial.List_TutoInfo.empty());
+    const auto fits = [&](std::string_view label, int number) {
+        Text& text = tutorial.node().Child<Text>(label);
+        text.SetText(TableDataManager::Instance()->GetLocalizeText(number));
+        EXPECT_THAT(text.GetText(), Not(HasSubstr("NULL"))) << label;
+        EXPECT_TRUE(text.Layout().Fits()) << label << ": " << text.GetText();
+    };
+    for (const Language language : kShownLanguages) {
+        TableDataManager::Instance()->SetCurrentLanguage(language);
+        for (const int number : {91, 93}) fits("tutorial_next/label", number);
+        fits("tutorial_skip/label", 92);
+        for (const TutorialInfo* page : tutorial.List_TutoInfo) {
+            if (page->m_TextTableIndex >= 1) fits("talk_box/bubble/talk", page->m_TextTableIndex);
+        }
     }
 }
 
