@@ -1,6 +1,7 @@
 #include "core/pool/ObjectPool.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/util/Debug.h"
 
@@ -20,6 +21,7 @@ void ObjectPool::KeepWarm(const Template* objToPool) {
 }
 
 Node& ObjectPool::GetObject(const Template* objToPool, Node& parent) {
+    if (!objToPool) throw std::invalid_argument("ObjectPool::GetObject was given no template for " + parent.Path());
     std::vector<Handle<Node>>& instances = FindOrAdd(objToPool).instances;
     std::erase_if(instances, [](const Handle<Node>& instance) { return !instance || instance->IsDoomed(); });
 

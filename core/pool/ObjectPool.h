@@ -17,7 +17,8 @@ public:
     /// Exempts a template's instances from `ClearPool`: for those that are made in bulk when the scene starts.
     void KeepWarm(const Template* objToPool);
 
-    /// The oldest idle instance, or else a new one, active below `parent`. The caller places it.
+    /// The oldest idle instance, or else a new one, active below `parent`. The caller places it. Without a template it
+    /// throws.
     Node& GetObject(const Template* objToPool, Node& parent);
     /// Null when the instance has no such component; it is handed out all the same.
     template <class T>

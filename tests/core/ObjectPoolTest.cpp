@@ -58,6 +58,7 @@ TEST_F(ObjectPoolTest, OnlyCriticalMemoryClearsAndOnlyWhatIsIdleAndNotKeptWarm) 
     const Template* warm = Define("warm", "{}");
     EXPECT_TRUE(pool.CreatePool(warm, 2) && pool.CreatePool(plain, 4));
     EXPECT_FALSE(pool.CreatePool(warm, 2) || pool.CreatePool(nullptr, 2));
+    EXPECT_THROW(pool.GetObject(nullptr, field), std::invalid_argument);
     pool.KeepWarm(warm);
     pool.GetObject(plain, field);
     Step();
