@@ -289,6 +289,7 @@ private:
     void BeginMove(const Item* a, const Item* b);
     bool MatchesIn(Board& cell) const;
     void MarkMoved(Board& cell) const;
+    static void LookAgainAfterReturn(std::initializer_list<Board*> cells);
     Routine Co_Switching(Handle<Item> a, Handle<Item> b);
     Routine Co_Swap(Handle<Item> a, Handle<Item> b);
     Routine Co_Combine(Handle<Item> a, Handle<Item> b, bool firesFromA);

@@ -96,6 +96,12 @@ void MatchManager::MarkMoved(Board& cell) const {
     cell.IsMatchingCheck = true;
 }
 
+/// A move that comes back keeps its cells out of the match test while it is shown, yet a cascade may have brought
+/// pieces beside them meanwhile; the cells ask again, for the matching or the mission step to take up.
+void MatchManager::LookAgainAfterReturn(std::initializer_list<Board*> cells) {
+    for (Board* cell : cells) cell->IsMatchingCheck = true;
+}
+
 void MatchManager::Switching(Item* a, Item* b) {
     if (isSwitching) return;
     if (TutorialManager* tutorial = RunningTutorial(); tutorial && !tutorial->TrySwitchingApply(a, b)) return;
@@ -136,7 +142,10 @@ Routine MatchManager::Co_Swap(Handle<Item> a, Handle<Item> b) {
     }
     a->Unlock(true);
     b->Unlock(true);
-    if (!accepted) co_return;
+    if (!accepted) {
+        LookAgainAfterReturn({from, to});
+        co_return;
+    }
 
     MarkMoved(*from);
     MarkMoved(*to);
@@ -204,6 +213,7 @@ Routine MatchManager::Co_Drag(Handle<Item> a, Board* to) {
         std::swap(from->m_item, to->m_item);
         co_await Co_BounceBack(a, nullptr, from, to);
         a->Unlock(true);
+        LookAgainAfterReturn({from});
     }
     isSwitching = false;
 }

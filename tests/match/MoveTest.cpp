@@ -75,6 +75,23 @@ TEST_F(MoveTest, ACascadeClimbsTheScaleAndMultipliesTheScore) {
     EXPECT_EQ(MovesLeft(), 19);
 }
 
+TEST_F(MoveTest, APieceThatComesBackJoinsTheLineThatFormedBesideItMeanwhile) {
+    // The purple piece is hit, and the green one above falls into its place while the swap beside it is on its way
+    // back. The line of three greens that stands once the swap is over must not be left standing.
+    for (int frames = 0; frames < 15; frames += 2) {
+        SCOPED_TRACE(frames);
+        Lay("goal Green 10; spawn default -; Y R G Y; B G P G B");
+        Hit(2, 1);
+        Step(frames);
+        Swap(1, 1, 1, 0);
+        Settle();
+        EXPECT_EQ(GoalLeft(MissionKind::Green), 7);
+        EXPECT_EQ(MovesLeft(), 20);
+        Wait(1);  // For the landings to end their bounce.
+        ExpectPiecesAtRest();
+    }
+}
+
 TEST_F(MoveTest, ADragIntoAnEmptyCellCountsOnlyWhenItMatches) {
     Lay("goal Red 9; spawn default -; RR_R_");
     Move(3, 0, 4, 0);
