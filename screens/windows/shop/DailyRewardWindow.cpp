@@ -16,12 +16,14 @@ void DailyRewardWindow::OnInit() {
     m_title->SetText(Localized(kTitleText));
     m_button->SetText(Localized(kCollectText));
     m_dailyRewardLabel->SetText("");
+    m_dailyRewardSpr->sprite = m_templateSprite;
     DailyRewardSetting();
 }
 
 void DailyRewardWindow::OnCreate() {
     m_title = &Label("title");
     m_dailyRewardSpr = &node().Child<Image>("picture");
+    m_templateSprite = m_dailyRewardSpr->sprite;
     m_dailyRewardLabel = &Label("message");
     m_button = &Label("ok/label");
     Bind("ok", &DailyRewardWindow::BackButtonClick);

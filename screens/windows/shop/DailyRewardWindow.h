@@ -18,6 +18,7 @@ private:
 
     Text* m_title = nullptr;
     Image* m_dailyRewardSpr = nullptr;
+    const Sprite* m_templateSprite = nullptr;  ///< Shown when the day's row names nothing that can be given.
     Text* m_dailyRewardLabel = nullptr;
     Text* m_button = nullptr;
 };

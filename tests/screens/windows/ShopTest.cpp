@@ -1,4 +1,6 @@
 #include "core/tables/TableDataManager.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
 #include "screens/windows/shop/AdRewardWindow.h"
 #include "screens/windows/stage/ItemBuyWindow.h"
 #include "tests/screens/map/MapTest.h"
@@ -156,17 +158,19 @@ TEST_F(ShopTest, ThePiggyBankSellsOnlyWhenFull) {
 TEST_F(ShopTest, TheDailyGiftPaysItsRowAndAnEmptyTableRecordsNothing) {
     const struct {
         std::vector<DailyReward> table;
-        std::string label;
+        std::string label, picture;
         int coins, lightning;
-    } cases[] = {{{}, "", 0, 2},
-                 {{{0, 1, 7}}, "", 0, 2},
-                 {{{0, 1, 2}}, "Lightning x1", 0, 3},
-                 {{{0, 0, 1200}}, "1200", 1200, 3}};
-    for (const auto& [table, label, coins, lightning] : cases) {
+    } cases[] = {{{}, "", "gift_box_closed", 0, 2},
+                 {{{0, 1, 7}}, "", "gift_box_closed", 0, 2},
+                 {{{0, 1, 2}}, "Lightning x1", "tool_03", 0, 3},
+                 {{{0, 0, 1200}}, "1200", "gold_02", 1200, 3},
+                 {{{0, 1, -1}}, "", "gift_box_closed", 1200, 3}};
+    for (const auto& [table, label, picture, coins, lightning] : cases) {
         SkipTime(24h);
         TableDataManager::Instance()->m_DailyReward = table;
         Windows().Open(WindowIds::daily_reward_window);
         EXPECT_EQ(Words("daily_reward_window/message"), label);
+        EXPECT_EQ(Ui("daily_reward_window/picture").Require<Image>().sprite->name, picture) << label;
         EXPECT_EQ(Wealth().GetCoin(), coins);
         EXPECT_THAT(Boosters(), ElementsAre(2, 2, lightning));
         EXPECT_EQ(TimeManager::Instance()->IsDailyReward(), table.empty());
