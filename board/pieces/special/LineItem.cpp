@@ -1,6 +1,7 @@
 #include "board/pieces/special/LineItem.h"
 
 #include "abilities/AbilityManager.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace game {
 
@@ -30,6 +31,11 @@ void LineItem::CombineBrust(ItemType combinetype, Action complete) {
     }
     if (m_ItemType == Line_C) return m_AbilityMgr->Ability_CrossLine(m_Color, std::move(complete));
     m_AbilityMgr->Ability_LineLine(m_Color, std::move(complete));
+}
+
+void LineItem::SetColor(ColorType color) {
+    Light->Stop();
+    GlowingItem::SetColor(color);
 }
 
 void LineItem::MissionApply() {

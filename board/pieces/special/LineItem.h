@@ -12,6 +12,8 @@ public:
     bool CheckCombine(ItemType combinetype) const override;
     void CombineBrust(ItemType combinetype, Action complete) override;
     void MissionApply() override;
+    /// Its light starts afresh in the new colour.
+    void SetColor(ColorType color) override;
 };
 
 class LineXItem final : public LineItem {};
