@@ -20,8 +20,8 @@ struct StageSaveData {
     int TotalFailCntPlus(bool save);
 
     // Only a better result is taken, and only then is anything saved.
-    void SetBestStarCount(int stars, bool save);
-    void SetBestScore(int score, bool save);
+    void SetBestStarCount(int stars, bool save = true);
+    void SetBestScore(int score, bool save = true);
 
     /// A fail lengthens the run of fails; a clear ends it.
     void SetFailCount(bool failed, bool save);
