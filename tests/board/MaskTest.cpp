@@ -55,17 +55,29 @@ TEST_F(MaskTest, PiecesAreHiddenWhereTheyEnterTheBoardButNotWhereTheyRest) {
 }
 
 TEST_F(MaskTest, AWarpHidesThePieceThatPassesButNotItsNeighbours) {
-    Lay("R # B; G+in1 # P+out1; Y # O");
-    Board& entrance = Cell(0, 1);
-    Board& exit = Cell(2, 1);
+    const struct {
+        const char* what;
+        const char* sketch;
+        int inX, inY, outX, outY;
+    } cases[] = {
+        {"down", "R # B; G+in1 # P+out1; Y # O", 0, 1, 2, 1},
+        {"right", "R G+in1 Y; # # #; B P+out1 O; gravity; >>>; >>>; >>>", 1, 0, 1, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Lay(test.sketch);
+        Board& entrance = Cell(test.inX, test.inY);
+        Board& exit = Cell(test.outX, test.outY);
+        Item& entering = *entrance.m_item;
+        Item& leaving = *exit.m_item;
 
-    // The piece slides out of the entrance over the cell below, and its copy into the exit from the cell above.
-    PieceAt(0, 1).node().SetWorldPosition(entrance.GetBoardPos() + entrance.GetWarpDropVector(kWarpingDepth));
-    PieceAt(2, 1).node().SetWorldPosition(exit.GetBoardPos() - exit.GetWarpDropVector(-kWarpingDepth));
-    EXPECT_FALSE(Shows(PieceAt(0, 1)));
-    EXPECT_FALSE(Shows(PieceAt(2, 1)));
-    EXPECT_TRUE(Shows(PieceAt(0, 2)));
-    EXPECT_TRUE(Shows(PieceAt(2, 0)));
+        // The piece slides out of the entrance over the cell beyond, and its copy into the exit from the cell before.
+        entering.node().SetWorldPosition(entrance.GetBoardPos() + entrance.GetWarpDropVector(kWarpingDepth));
+        leaving.node().SetWorldPosition(exit.GetBoardPos() - exit.GetWarpDropVector(-kWarpingDepth));
+        EXPECT_FALSE(Shows(entering));
+        EXPECT_FALSE(Shows(leaving));
+        for (Board* beside : {entrance.DropReference().at(0), exit.Drop()}) EXPECT_TRUE(Shows(*beside->m_item));
+    }
 }
 
 }  // namespace
