@@ -1,9 +1,11 @@
 #include "engine/storage/AtomicWrite.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <string>
 
 namespace engine {
@@ -50,6 +52,32 @@ void SyncFolder(const fs::path& folder) {
     if (directory.isOpen()) ::fsync(directory.get());
 }
 
+fs::path DraftOf(const fs::path& path, pid_t writer) {
+    return path.string() + "." + std::to_string(writer) + ".tmp";
+}
+
+bool IsRunning(pid_t process) {
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// A process killed while it saved leaves its draft behind. Only drafts of processes that have ended are removed, since
+/// another copy of the game may be writing its own.
+void RemoveAbandonedDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".", suffix = ".tmp";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+            continue;
+        }
+        const std::string_view digits(name.data() + prefix.size(), name.size() - prefix.size() - suffix.size());
+        pid_t writer = 0;
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+        if (failure != std::errc{} || end != digits.data() + digits.size() || writer <= 0) continue;
+        if (writer != ::getpid() && !IsRunning(writer)) fs::remove(DraftOf(path, writer), error);
+    }
+}
+
 }  // namespace
 
 std::error_code WriteFileAtomically(const fs::path& path, std::string_view contents) {
@@ -59,7 +87,7 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view conte
     if (error) return error;
 
     // Named after the process, so that two copies of the game never write into the same temporary file.
-    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    const fs::path temporary = DraftOf(path, ::getpid());
     error = WriteAndSync(temporary, contents);
     if (!error) fs::rename(temporary, path, error);
     if (error) {
@@ -67,6 +95,7 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view conte
         return error;
     }
     SyncFolder(folder);
+    RemoveAbandonedDrafts(path.has_parent_path() ? path : fs::path(".") / path);
     return {};
 }
 

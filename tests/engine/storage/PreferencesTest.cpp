@@ -71,6 +71,16 @@ TEST_F(PreferencesTest, AKillInTheMiddleOfASaveLeavesTheOldFile) {
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(Preferences(file).GetString("progress"), "old");
     }
+
+    // The drafts of the killed processes go with the next save; a draft of a process still running stays.
+    folder.Write("data/store.json.1.tmp", "draft of a live process");  // The first process never ends.
+    Preferences store(file);
+    store.SetString("progress", "new");
+    ASSERT_TRUE(store.Save());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("store.json", "store.json.1.tmp"));
 }
 
 TEST_F(PreferencesTest, AFullDiskIsLoggedAndLosesNothing) {
