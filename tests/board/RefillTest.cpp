@@ -45,6 +45,24 @@ TEST_F(RefillTest, AColumnFillsItselfBeforeItGivesToItsBlockedNeighbour) {
     EXPECT_EQ(Corner(2, 3), "__/R_/PO");
 }
 
+TEST_F(RefillTest, ABlockedCellTriesItsFavouriteDiagonalAndFavoursTheOneThatLastGave) {
+    Lay("spawn default -; R fixed G; B P Y; P O P");
+    Board& gap = Cell(1, 1);
+    gap.ItemDestroy();
+    gap.Side_Dir = SQR_DIR::TOPLEFT;
+    EXPECT_TRUE(gap.GravityDropItemRow());
+    Wait(1);
+    EXPECT_EQ(Piece(1, 1), "R");
+    EXPECT_EQ(gap.Side_Dir, SQR_DIR::TOPLEFT);
+
+    gap.ItemDestroy();
+    EXPECT_TRUE(gap.GravityDropItemRow());
+    Wait(1);
+    EXPECT_EQ(Piece(1, 1), "G");
+    EXPECT_EQ(gap.Side_Dir, SQR_DIR::TOPRIGHT);
+    ExpectPiecesAtRest();
+}
+
 TEST_F(RefillTest, LoopsOfWarpsAndHolesComeToRest) {
     Lay("R+out1 #; G #; B+in1 #");
     Burst(0, 1);
