@@ -151,6 +151,14 @@ TEST_F(RefillTest, ACreatorGivesItsKindUpToTheMaximumAndThenPlainPieces) {
     EXPECT_EQ(Cell(0, 1).m_item->m_ItemType, ItemType::Normal);
 }
 
+TEST_F(RefillTest, ChainsStartWhereTheStageMarksThemAndArrowsWherePiecesComeIn) {
+    Lay("RGB; YPO; gravity; v* v v*; v v v");
+    EXPECT_EQ(Places(Match().m_ListDropStart), "00 20");
+
+    Lay("RGB; YPO; gravity; > > v; > > v");
+    EXPECT_EQ(Places(Match().m_ListDropHead), "00 20 30 40 50 60 70 80 01");
+}
+
 TEST_F(RefillTest, ArrowsRunDownstreamAndFadeAtAPress) {
     const auto alpha = [](int x, int y) { return Cell(x, y).node().Child<SpriteRenderer>("arrow").color.a; };
     Lay("RGB");
