@@ -86,6 +86,29 @@ TEST_F(TutorialTest, TheFirstStageTeachesTheSwapWhateverColoursTheBoardDraws) {
     }
 }
 
+TEST_F(TutorialTest, TheFirstTalkHidesNeitherTheBoardNorTheGoalOnAnyScreen) {
+    const Node& root = Engine::Current().SceneRoot();
+    for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
+        engine().SetScreenSize(size);
+        StartStage(1, true);
+        Wait(1);
+        const Node& bubble = root.Child("talk_box/bubble");
+        const Node& goals = root.Child("top_bar/level");
+        const Node& hammer = root.Child("C_Item1");
+        const Node& bomb = root.Child("C_Item2");
+        const float unit = (ScreenPointOf(bomb).x - ScreenPointOf(hammer).x) / (bomb.position.x - hammer.position.x);
+        const auto edge = [&](const Node& node, float side) {
+            return ScreenPointOf(node).y + side * unit * node.size.y / 2;
+        };
+        const float halfCell = (ScreenPointOf(0, 0).y - ScreenPointOf(0, 1).y) / 2;
+        const bool belowTheBoard = edge(bubble, 1) < ScreenPointOf(4, 6).y - halfCell;
+        const bool aboveTheBoard = edge(bubble, -1) > ScreenPointOf(4, 2).y + halfCell;
+        EXPECT_TRUE(belowTheBoard || aboveTheBoard) << size.x;
+        EXPECT_LT(edge(bubble, 1), edge(goals, -1)) << size.x;
+        EXPECT_GT(edge(bubble, -1), 0) << size.x;
+    }
+}
+
 TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisables) {
     const struct {
         int pages;
