@@ -93,7 +93,7 @@ TEST_F(TutorialTest, TheFirstTalkHidesNeitherTheBoardNorTheGoalOnAnyScreen) {
         StartStage(1, true);
         Wait(1);
         const Node& bubble = root.Child("talk_box/bubble");
-        const Node& goals = root.Child("top_bar/level");
+        const Node& topBar = root.Child("top_bar/level");  // Its lowest row, under the moves and the goals.
         const Node& hammer = root.Child("C_Item1");
         const Node& bomb = root.Child("C_Item2");
         const float unit = (ScreenPointOf(bomb).x - ScreenPointOf(hammer).x) / (bomb.position.x - hammer.position.x);
@@ -104,7 +104,7 @@ TEST_F(TutorialTest, TheFirstTalkHidesNeitherTheBoardNorTheGoalOnAnyScreen) {
         const bool belowTheBoard = edge(bubble, 1) < ScreenPointOf(4, 6).y - halfCell;
         const bool aboveTheBoard = edge(bubble, -1) > ScreenPointOf(4, 2).y + halfCell;
         EXPECT_TRUE(belowTheBoard || aboveTheBoard) << size.x;
-        EXPECT_LT(edge(bubble, 1), edge(goals, -1)) << size.x;
+        EXPECT_LT(edge(bubble, 1), edge(topBar, -1)) << size.x;
         EXPECT_GT(edge(bubble, -1), 0) << size.x;
     }
 }
