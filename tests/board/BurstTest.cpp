@@ -136,15 +136,16 @@ TEST_F(BurstTest, AMysteryPieceBecomesWhatItsTableGivesButNoPanelOnABelt) {
 }
 
 TEST_F(BurstTest, JamIsLaidOnceAndALineCarriesItOverHolesButNotBlockers) {
-    LayStill("R # bread G");
+    LayStill("R # bread G wafer+creamery");
     Cell(0, 0).JamPanelCreate(0.1f);
     EXPECT_TRUE(Cell(0, 0).JamPanelCreateCountinue(true));
     EXPECT_TRUE(Cell(1, 0).JamPanelCreateCountinue(true));
     EXPECT_FALSE(Cell(2, 0).JamPanelCreateCountinue(true));
     EXPECT_FALSE(Cell(3, 0).JamPanelCreateCountinue(false));
+    EXPECT_TRUE(Cell(4, 0).JamPanelCreateCountinue(true)) << "one panel that never counts is enough";
     Wait(0.2f);
     EXPECT_EQ(Cell(0, 0).m_listPanel.size(), 1u);
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(Cell(x, 0).IsJamBoard, x == 0) << x;
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(Cell(x, 0).IsJamBoard, x == 0) << x;
 }
 
 }  // namespace
