@@ -156,11 +156,15 @@ TEST_F(WindowManagerTest, EachWayOutOfADialogRunsItsOwnAction) {
         WindowIds window;
         std::string button, ran;
     } cases[] = {
-        {WindowIds::notice_window, "ok", "y"},     {WindowIds::notice_window, "close", ""},
-        {WindowIds::notice_window, "", ""},        {WindowIds::one_button_window, "ok", "y"},
-        {WindowIds::one_button_window, "", "y"},   {WindowIds::one_button_window, "close", ""},
-        {WindowIds::two_button_window, "ok", "y"}, {WindowIds::two_button_window, "cancel", "n"},
-        {WindowIds::two_button_window, "", "n"},   {WindowIds::two_button_window, "close", ""},
+        {WindowIds::notice_window, "ok", "y"},
+        {WindowIds::notice_window, "close", ""},
+        {WindowIds::notice_window, "", ""},
+        {WindowIds::one_button_window, "ok", "y"},
+        {WindowIds::one_button_window, "", "y"},
+        {WindowIds::two_button_window, "ok", "y"},
+        {WindowIds::two_button_window, "cancel", "n"},
+        {WindowIds::two_button_window, "", "n"},
+        {WindowIds::two_button_window, "close", ""},
     };
     for (const auto& way : cases) {
         if (way.window == WindowIds::notice_window) Notice().notice_setting("", Record('y'));
@@ -260,6 +264,12 @@ TEST_F(WindowManagerTest, ComingBackToTheBoardPausesUnlessAPurchaseIsUnderWay) {
         SetInBackground(false);
         EXPECT_EQ(Windows().IsActive(WindowIds::pause_window), !buying);
     }
+}
+
+TEST_F(WindowManagerTest, AOneButtonWindowHasNoWayOutThatLosesItsReward) {
+    OneButton().SetUIByCoinGet(1, Record('y'));
+    Settle();
+    EXPECT_THAT(PressableButtons(), ElementsAre("ok"));
 }
 
 }  // namespace
