@@ -146,6 +146,7 @@ private:
     Routine C0_CashItemUse(Board* board, CashItem c_item, ColorType color);
     /// Plays the booster's animation over the cell, and then starts `ability`.
     Routine Co_BoosterScene(const Template* source, Board* board, Routine ability);
+    static bool IsReadyForStrike();
 
     Routine ShowAd();
     void AdReward();

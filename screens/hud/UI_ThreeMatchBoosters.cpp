@@ -166,9 +166,23 @@ Routine UI_ThreeMatch::Co_BoosterScene(const Template* source, Board* board, Rou
     scene.SetWorldPosition(Project(board->node().WorldPosition(), Layer::World, Layer::Interface));
     Animator& animator = scene.Require<Animator>();
     while (animator.IsPlaying()) co_await NextFrame();
+    // The board is the player's again as soon as the booster is chosen, so a move may have set it going meanwhile.
+    co_await Until(IsReadyForStrike);
 
     AbilityManager::Instance()->StartRoutine(std::move(ability));
     ObjectPool::Instance()->Restore(scene);
+}
+
+/// The once-per-move steps, the shuffle and the failing time bomb count their own animations, and the cascade that a
+/// strike starts would cut them short; the other steps do no work of their own over time.
+bool UI_ThreeMatch::IsReadyForStrike() {
+    switch (MatchManager::Instance()->m_StepType) {
+        case StepType::Wait:
+        case StepType::Matching:
+        case StepType::Clear:
+        case StepType::Fail: return true;
+        default: return false;
+    }
 }
 
 }  // namespace game

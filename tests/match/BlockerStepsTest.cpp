@@ -3,6 +3,7 @@
 #include "board/pieces/objective/JellyBearItem.h"
 #include "board/pieces/objective/JellyMon.h"
 #include "board/pieces/objective/TimeBombItem.h"
+#include "core/PlayerAssetManager.h"
 #include "tests/board/BlockerTest.h"
 
 namespace game {
@@ -33,6 +34,27 @@ TEST_F(BlockerStepsTest, ABeltAdvancesOnceForAMoveHoweverOftenTheBoardSettlesAnd
     EXPECT_EQ(PieceAs<TimeBombItem>(0, 0).TimeBombCnt(), 6);
     EXPECT_EQ(*TimeBombItem::m_Count, 1);
     EXPECT_EQ(StrayPieces(), 0);
+}
+
+TEST_F(BlockerStepsTest, ABoosterThatStrikesWhileTheBeltsMoveWaitsForThemToArrive) {
+    // A swap made during the booster's scene gets the belts going; the strike must neither cut their step short nor
+    // make them go round again.
+    for (const char* booster : {"C_Item1", "C_Item2", "C_Item3"}) {
+        for (int frames = 0; frames < 30; frames += 3) {
+            SCOPED_TRACE(testing::Message() << booster << " " << frames);
+            Arrange("belt>+G belt>+B belt>+Y # belt>+R belt>+O; # # # R; # # # R; # # R B; # # # #; # # # P");
+            PlayerAssetManager::Instance()->AddItem(booster[6] - '1', 1);
+            Press(booster);
+            Tap(3, 5);
+            Step(frames);
+            Swap(2, 3, 3, 3);
+            Settle();
+            Wait(1);
+            EXPECT_EQ(Row(0, 3), "Y G B");
+            EXPECT_EQ(Piece(3, 5), "_");
+            EXPECT_EQ(StrayPieces(), 0);
+        }
+    }
 }
 
 TEST_F(BlockerStepsTest, ABeltTurnsCornersAndKeepsWhatAJellyMonHasEaten) {
