@@ -36,6 +36,33 @@ const Lesson kLessons[] = {
     {19, {{0}}},
     {20, {{0}}},
     {21, {{0}}},
+    // Each of these brings in one new thing, which its page points at.
+    {26, {}},
+    {31, {}},
+    {36, {}},
+    {41, {}},
+    {46, {}},
+    {51, {}},
+    {56, {}},
+    {61, {}},
+    {66, {}},
+    {71, {}},
+    {76, {}},
+    {81, {}},
+    {86, {}},
+    {91, {}},
+    {96, {}},
+    {101, {}},
+    {111, {}},
+    {121, {}},
+    {131, {}},
+    {141, {}},
+    {151, {}},
+    {161, {}},
+    {171, {}},
+    {181, {}},
+    {191, {}},
+    {201, {}},
 };
 
 class StageTutorialsTest : public GameTest, public testing::WithParamInterface<std::uint64_t> {
@@ -60,6 +87,15 @@ protected:
             rows += '\n';
         }
         return rows;
+    }
+
+    /// Whether the stage put nothing on the cell but a floor and a plain piece.
+    static bool IsPlain(glm::ivec2 cell) {
+        const Stage& stage = *Match().m_CSD;
+        const int index = cell.x + MatchDefine::MaxX * cell.y;
+        return stage.items[index] == ItemType::Normal &&
+               std::ranges::all_of(stage.panels[index].listinfo,
+                                   [](const PanelData& layer) { return layer.paneltype == PanelType::Default_Full; });
     }
 
     /// Makes the move that the page asks for, the way a player would, and waits for the next page.
@@ -94,6 +130,10 @@ TEST_P(StageTutorialsTest, EveryTutorialPlaysThroughWithTheMovesItMarks) {
             ASSERT_EQ(shown.m_Page, page);
             EXPECT_GE(shown.m_TextTableIndex, 600);
             if (!shown.List_MaskBoard.empty()) pointedAt = shown.List_MaskBoard.front().coordinate;
+            if (TouchCells(shown).empty()) {
+                for (const BoardInfo& info : shown.List_MaskBoard)
+                    EXPECT_FALSE(IsPlain(info.coordinate)) << "page " << page << " points at a plain cell";
+            }
             Follow(shown);
             for (const Outcome& outcome : lesson.outcomes) {
                 if (outcome.page != page || outcome.piece.empty()) continue;
