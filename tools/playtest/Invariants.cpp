@@ -26,6 +26,8 @@ constexpr int kMostPooled = 1500;       // Several times what the busiest stage 
 
 class Inspection {
 public:
+    explicit Inspection(const LaidOutPieces& laidOut) : m_laidOut(laidOut) {}
+
     std::vector<std::string> found;
 
     void Expect(bool holds, std::string_view what) {
@@ -66,20 +68,39 @@ public:
     }
 
 private:
-    static bool HasStandingMatch(Board& cell) {
+    /// A line of plain pieces, unless the stage laid all of it out so.
+    bool HasStandingMatch(Board& cell) const {
         const BoardList& matches = cell.FindMatchesAround();
-        return !matches.empty() && std::ranges::all_of(matches, [](const Board* other) {
-            return other->m_item->m_ItemType == ItemType::Normal;
-        });
+        const auto isPlain = [](const Board* other) { return other->m_item->m_ItemType == ItemType::Normal; };
+        const auto stayed = [this](const Board* other) { return m_laidOut.HasStayed(other->m_item); };
+        return !matches.empty() && std::ranges::all_of(matches, isPlain) &&
+               !(m_laidOut.HasStayed(cell.m_item) && std::ranges::all_of(matches, stayed));
     }
+
+    const LaidOutPieces& m_laidOut;
 
     const BoardList& m_cells = MatchManager::Instance()->m_ListBoard;
 };
 
 }  // namespace
 
-std::vector<std::string> FindViolations(bool calm) {
-    Inspection inspection;
+void LaidOutPieces::Note() {
+    const MatchManager& match = *MatchManager::Instance();
+    m_pieces.clear();
+    for (const Board* cell : match.m_ListBoard) {
+        if (cell->m_item && match.m_CSD->colors.at(cell->Index()) != ColorType::Rnd)
+            m_pieces.push_back({cell->m_item, cell});
+    }
+}
+
+bool LaidOutPieces::HasStayed(const Item* piece) const {
+    return piece && std::ranges::any_of(m_pieces, [piece](const Placed& placed) {
+               return placed.piece.Live() == piece && placed.cell->m_item == piece;
+           });
+}
+
+std::vector<std::string> FindViolations(bool calm, const LaidOutPieces& laidOut) {
+    Inspection inspection(laidOut);
     for (Board* cell : MatchManager::Instance()->m_ListBoard) inspection.CheckCell(*cell);
 
     const GameAsset& asset = GameManager::Instance()->m_GameData->gameAsset;

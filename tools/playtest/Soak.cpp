@@ -104,9 +104,13 @@ private:
         if (!IsOnBoardScreen()) return;
 
         const MatchManager& match = *MatchManager::Instance();
-        if (std::exchange(m_startTime, match.GameStartTime) != match.GameStartTime) ++m_report.stagesStarted;
+        if (std::exchange(m_startTime, match.GameStartTime) != match.GameStartTime) {
+            ++m_report.stagesStarted;
+            m_laidOut.Note();
+        }
         m_waited = IsBoardWaiting() ? m_waited + 1 : 0;
-        if (m_waited == kSteadyFrames || m_waited == kCalmFrames) Report(FindViolations(m_waited == kCalmFrames));
+        if (m_waited == kSteadyFrames || m_waited == kCalmFrames)
+            Report(FindViolations(m_waited == kCalmFrames, m_laidOut));
     }
 
     void Report(const std::vector<std::string>& violations) {
@@ -122,6 +126,7 @@ private:
     Bot m_bot;
     Random m_random;
     SoakReport m_report;
+    LaidOutPieces m_laidOut;
     std::string m_sketch;
     double m_startTime = 0;
     int m_restless = 0;
