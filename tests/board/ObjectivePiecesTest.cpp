@@ -87,6 +87,16 @@ TEST_F(ObjectivePiecesTest, AMysteryRattlesNowAndThen) {
     }
 }
 
+TEST_F(ObjectivePiecesTest, ANewSkinTakesAwayATintButAJellyMonKeepsItsOwn) {
+    Arrange("chameleon+R bear+Y mystery+G jellymon+B", "goal Bear 9");
+    for (int x = 0; x < 4; ++x) {
+        auto& piece = PieceAs<SkinnedItem>(x, 0);
+        piece.m_animation->node().tint = Item::kShadowColor;
+        piece.SetColor(ColorType::PURPLE);
+        EXPECT_EQ(piece.m_animation->node().tint == kWhite, x < 3) << Piece(x, 0);
+    }
+}
+
 TEST_F(ObjectivePiecesTest, AKeyOpensALockOfEveryBottleAndTheLastBottleTurnsKeysPlain) {
     Arrange("key+R key+Y key+G # bottle+B bottle2+P", "goal Bottle; goal Red 9");
     Hit(4, 0);

@@ -4,6 +4,7 @@
 #include "board/pieces/objective/JellyMon.h"
 #include "board/pieces/objective/TimeBombItem.h"
 #include "core/PlayerAssetManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/board/BlockerTest.h"
 
 namespace game {
@@ -122,6 +123,8 @@ TEST_F(BlockerStepsTest, ChameleonsAndMagicTilesChangeColourWithEveryMove) {
         EXPECT_THAT(Piece(0, 0), StartsWith("chameleon"));
         EXPECT_NE(Piece(0, 0), chameleon);
         EXPECT_NE(Piece(2, 0), enchanted);
+        EXPECT_EQ(Cell(2, 0).m_item->node().rotation, 0);
+        EXPECT_EQ(Cell(2, 0).GetPanel(PanelType::MagicColor)->m_SpriteRender->node().rotation, 0);
     }
     EXPECT_EQ(Cell(4, 0).m_item->m_Color, ColorType::None);
 }

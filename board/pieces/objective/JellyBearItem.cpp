@@ -3,6 +3,7 @@
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
 #include "core/sound/SoundManager.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/ParticleSystem.h"
 #include "match/MissionManager.h"
 
@@ -19,6 +20,16 @@ constexpr float kBearSpeed = 2;
 void JellyBearItem::OnCreate() {
     SkinnedItem::OnCreate();
     Effect = &node().Child<ParticleSystem>("puff");
+}
+
+void JellyBearItem::OnDisable() {
+    CountedItem::OnDisable();
+    Effect->Stop();
+}
+
+void JellyBearItem::ResetSprite() {
+    if (m_animation) m_animation->node().tint = kWhite;
+    SkinnedItem::ResetSprite();
 }
 
 void JellyBearItem::Brust(Action complete) {

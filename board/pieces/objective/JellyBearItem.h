@@ -13,12 +13,14 @@ public:
     void OnClickAnimation() override { PlayIdle(); }
     /// The puff at the end of a jump.
     void PlayEffect() override;
+    void ResetSprite() override;
 
     void PlayIdle();
     void PlayJump() { PlayIdle(); }
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
     ParticleSystem* Effect = nullptr;

@@ -26,6 +26,7 @@ constexpr int kBlastRange = 1;
 
 void JellyMon::OnCreate() {
     SkinnedItem::OnCreate();
+    m_SkinTintsWhite = false;
     m_actor = &node().Child("body");
     m_bellies = node().Child("bellies").Children();
     TouchEffect = &node().Child("glow");

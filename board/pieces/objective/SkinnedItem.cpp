@@ -31,6 +31,7 @@ void SkinnedItem::SetSprite(int index) {
         m_SpriteRender->sprite = nullptr;
         m_animation->SetSkin(kColourNames[index]);
         m_animation->SetToSetupPose();
+        if (m_SkinTintsWhite) m_animation->node().tint = kWhite;
     }
 }
 

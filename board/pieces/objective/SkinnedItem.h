@@ -26,6 +26,9 @@ public:
 protected:
     void OnCreate() override;
 
+    /// A new skin also takes away any tint, except on kinds that keep theirs.
+    bool m_SkinTintsWhite = true;
+
     /// Null when there is no body.
     TrackEntry* Play(std::string_view clip, float timeScale, bool loop = false);
     /// Ends what is playing and returns the body to its set-up pose.
