@@ -44,8 +44,10 @@ public:
         const Node& picture = piece->m_SpriteRender->node();
         expect(piece->m_Board == &cell, "its piece belongs to another cell");
         expect(picture.IsActiveInHierarchy(), "its piece is hidden");
-        expect(glm::distance(Vec2(piece->node().WorldPosition()), Vec2(cell.GetBoardPos())) < kFarthestDrift,
-               "its piece is drawn elsewhere");
+        const Vec2 drawn = piece->node().WorldPosition(), home = cell.GetBoardPos();
+        expect(glm::distance(drawn, home) < kFarthestDrift,
+               fmt::format("its {} is drawn elsewhere, at {:.2f} {:.2f} for {:.2f} {:.2f}", EnumName(piece->m_ItemType),
+                           drawn.x, drawn.y, home.x, home.y));
         expect(piece->m_ItemType != ItemType::Normal || !cell.IsNowItemMatch() || !HasStandingMatch(cell),
                "a match stands");
     }
