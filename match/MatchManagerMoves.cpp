@@ -196,12 +196,16 @@ Routine MatchManager::Co_Drag(Handle<Item> a, Board* to) {
     BeginMove(a, nullptr);
     Board* const from = a->m_Board;
     std::swap(from->m_item, to->m_item);
-    a->Lock(true);
     const bool accepted = MatchesIn(*to);
+    // While it moves the piece stays in its locked cell: a cascade that runs alongside would feed a cell that looked
+    // empty, and the piece would then have no cell to come back to.
+    std::swap(from->m_item, to->m_item);
+    a->Lock(true);
     co_await Co_Slide(a, nullptr, from, to, Way::Forward);
 
-    if (accepted) {
+    if (accepted && to->IsNowItemEmpty()) {
         a->Unlock(true);
+        std::swap(from->m_item, to->m_item);
         a->m_Board = to;
         MarkMoved(*to);
         from->IsMatchingCheck = true;
@@ -210,7 +214,6 @@ Routine MatchManager::Co_Drag(Handle<Item> a, Board* to) {
         co_await EndOfFrame();
         SpendMove(MoveKind::Drag, a, nullptr);
     } else {
-        std::swap(from->m_item, to->m_item);
         co_await Co_BounceBack(a, nullptr, from, to);
         a->Unlock(true);
         LookAgainAfterReturn({from});

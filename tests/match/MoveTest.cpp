@@ -111,6 +111,24 @@ TEST_F(MoveTest, ADragIntoAnEmptyCellCountsOnlyWhenItMatches) {
     EXPECT_EQ(MovesLeft(), 19);
 }
 
+TEST_F(MoveTest, ADragKeepsItsCellWhileACascadeRunsAlongside) {
+    // Pieces are fed from the left. The green piece is dragged up into the cell that nothing feeds, in vain, while a
+    // hit elsewhere sets the refill going: the purple piece beside it must not slip into the cell it is leaving.
+    for (int frames = 0; frames < 16; frames += 2) {
+        SCOPED_TRACE(frames);
+        Lay("goal Green 10; spawn default -; # # # # # # # # _; R Y B R Y B R P G; gravity; >>>>>>>>>; >>>>>>>>>");
+        Hit(0, 1);
+        Step(frames);
+        Swap(8, 1, 8, 0);
+        Settle();
+        Wait(1);
+        EXPECT_EQ(Piece(8, 0), "_");
+        EXPECT_EQ(Piece(8, 1), "G");
+        EXPECT_EQ(MovesLeft(), 20);
+        ExpectPiecesAtRest();
+    }
+}
+
 TEST_F(MoveTest, ASpecialPieceFiresByTapOrSwapOnlyInItsMode) {
     for (const bool mode : {true, false}) {
         for (const bool tap : {true, false}) {
