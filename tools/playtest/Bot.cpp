@@ -5,8 +5,10 @@
 #include "board/pieces/objective/JellyMon.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "screens/windows/WindowManager.h"
 #include "tools/playtest/Appraiser.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/Observe.h"
 
 namespace game {
 
@@ -38,6 +40,11 @@ Bot::Outcome Bot::PlayStage() {
     int moves = 0;
     for (m_driver.Settle(); match.m_MatchState == MatchState::Playing; m_driver.Settle()) {
         if (++moves > kMostMoves) throw std::runtime_error("the bot's moves are refused, or the stage has no end");
+        // A tap can land on the reward box that drifts over the board; what it opens would swallow every move.
+        if (!WindowManager::Instance()->OpenWindows().empty()) {
+            DismissWindow();
+            continue;
+        }
         if (!MakeMove()) return Outcome::NoMoveLeft;
     }
     if (match.m_MatchState == MatchState::GameClear) return Outcome::Cleared;
@@ -60,6 +67,18 @@ bool Bot::ThrowJellyMon(const Appraiser& appraiser) {
     Tap(*target);
     m_inputs += "settle\n";
     return true;
+}
+
+void Bot::DismissWindow() {
+    const std::vector<std::string> buttons = PressableButtons();
+    for (const std::string_view wanted : {"collect", "open", "close", "ok"}) {
+        if (std::ranges::find(buttons, wanted) == buttons.end()) continue;
+        m_inputs += fmt::format("press {}\nsettle\n", wanted);
+        m_driver.Press(wanted);
+        return;
+    }
+    m_inputs += "back\nsettle\n";
+    m_driver.Back();
 }
 
 void Bot::Tap(const Board& cell) {

@@ -27,6 +27,8 @@ public:
 
 private:
     bool ThrowJellyMon(const Appraiser& appraiser);
+    /// Closes what covers the board, taking what it offers.
+    void DismissWindow();
     void Tap(const Board& cell);
 
     Driver& m_driver;
