@@ -42,3 +42,16 @@ foreach(seed RANGE 1 4)
     set_property(TEST playtest.soak.${seed} PROPERTY ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
     set_property(TEST playtest.soak.${seed} PROPERTY LABELS soak)
 endforeach()
+
+# Every stage is won through the game on the seed recorded for it, in slices that CTest runs side by side. When a rule
+# or a stage changes, `playtest seeds` records them anew (see docs/stages.md).
+set(stage_slice 38)
+foreach(slice RANGE 0 7)
+    math(EXPR first "${slice} * ${stage_slice} + 1")
+    math(EXPR last "${first} + ${stage_slice} - 1")
+    add_test(NAME playtest.stages.${first}-${last}
+        COMMAND playtest replay --from ${first} --to ${last} --jobs 1
+            --folder ${PROJECT_SOURCE_DIR}/Assets/Data/Stage/A --seeds ${PROJECT_SOURCE_DIR}/Assets/Data/Stage/seeds.txt)
+    set_property(TEST playtest.stages.${first}-${last} PROPERTY ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+    set_property(TEST playtest.stages.${first}-${last} PROPERTY LABELS stages)
+endforeach()

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <regex>
+#include <sstream>
 
 #include "core/stage/StageCheck.h"
 #include "core/stage/StageJson.h"
@@ -60,6 +61,11 @@ void SetStarScores(Stage& record, std::vector<Trial>& trials) {
         trial.stars = 1 + (trial.score >= record.scoreStar2) + (trial.score >= record.scoreStar3);
 }
 
+/// The fewest wins that a stage may have, whatever its place in the waves: the first stages teach.
+float LeastWinRate(int stage) {
+    return stage <= 10 ? 0.9f : stage <= 50 ? 0.5f : 0.15f;
+}
+
 std::string Tune(const DriverOptions& options, int runs, int stage, const fs::path& folder) {
     Stage record = ReadStage(folder, stage);
     const float target = TargetWinRate(stage, record);
@@ -77,10 +83,10 @@ std::string Tune(const DriverOptions& options, int runs, int stage, const fs::pa
     Json line = ParseJson(Summarize(stage, trials));
     line["moves"] = record.limit_Move;
     line["target_wins"] = std::lround(target * static_cast<float>(runs));
-    line["verdict"] = line["stuck"] != 0              ? "stuck"
-                      : rate < target - kTolerance    ? "too hard"
-                      : enough + spare < kFewestMoves ? "too easy"
-                                                      : "good";
+    line["verdict"] = line["stuck"] != 0                                          ? "stuck"
+                      : rate < std::max(target - kTolerance, LeastWinRate(stage)) ? "too hard"
+                      : enough + spare < kFewestMoves                             ? "too easy"
+                                                                                  : "good";
     return DumpJson(line);
 }
 
@@ -132,15 +138,125 @@ bool TuneStages(const DriverOptions& options, const StageRange& range, const fs:
     return good;
 }
 
-void FindWinningSeeds(const DriverOptions& options, const StageRange& range, std::ostream& out) {
-    constexpr int kMostTries = 200;
-    const auto search = [&](int item) {
-        for (DriverOptions game = options; game.seed < options.seed + kMostTries; ++game.seed) {
-            if (RunTrial(game, range.from + item).won) return fmt::format("{} {}", range.from + item, game.seed);
+std::vector<int> StageFiles(const fs::path& folder, const StageRange& range) {
+    const std::regex name(R"(([1-9]\d{0,3})\.txt)");
+    std::vector<int> stages;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::smatch found;
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file() || !std::regex_match(file, found, name)) continue;
+        if (const int stage = std::stoi(found.str(1)); stage >= range.from && stage <= range.to)
+            stages.push_back(stage);
+    }
+    std::ranges::sort(stages);
+    return stages;
+}
+
+SeedBook ReadSeeds(const fs::path& file) {
+    const std::regex entry(R"(\s*([1-9]\d{0,3})\s+(\d{1,18})\s*)");
+    SeedBook seeds;
+    std::istringstream text(ReadFile(file));
+    int number = 0;
+    for (std::string line; std::getline(text, line);) {
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        std::smatch found;
+        if (!std::regex_match(line, found, entry) ||
+            !seeds.emplace(std::stoi(found.str(1)), std::stoull(found.str(2))).second) {
+            throw std::runtime_error(
+                fmt::format("{}, line {}: expected a stage not named before, and its seed", file.string(), number));
         }
-        throw std::runtime_error(fmt::format("the bot never wins stage {}", range.from + item));
+    }
+    return seeds;
+}
+
+void WriteSeeds(const fs::path& file, const SeedBook& seeds) {
+    std::string text =
+        "# The seed on which the bot wins each stage. `playtest seeds` records them anew, and CTest replays them.\n";
+    for (const auto& [stage, seed] : seeds) text += fmt::format("{} {}\n", stage, seed);
+    ReplaceFile(file, text);
+}
+
+bool RecordSeeds(const DriverOptions& options, const StageRange& range, const fs::path& folder, const fs::path& file,
+                 std::ostream& out) {
+    constexpr int kMostTries = 200;
+    SeedBook seeds = fs::exists(file) ? ReadSeeds(file) : SeedBook{};
+    std::erase_if(seeds, [&](const auto& entry) { return entry.first >= range.from && entry.first <= range.to; });
+
+    const std::vector<int> stages = StageFiles(folder, range);
+    const auto search = [&](int item) {
+        const int stage = stages[item];
+        for (DriverOptions game = options; game.seed < options.seed + kMostTries; ++game.seed) {
+            if (RunTrial(game, stage).won) return DumpJson({{"stage", stage}, {"seed", game.seed}});
+        }
+        return DumpJson({{"stage", stage}, {"fault", fmt::format("the bot won none of {} games", kMostTries)}});
     };
-    RunInWorkers(range.Count(), range.jobs, search, [&](int, const std::string& line) { out << line << '\n'; });
+    bool found = true;
+    RunInWorkers(static_cast<int>(stages.size()), range.jobs, search, [&](int, const std::string& line) {
+        out << line << '\n';
+        const Json result = ParseJson(line);
+        if (result.contains("seed"))
+            seeds[result["stage"].get<int>()] = result["seed"].get<std::uint64_t>();
+        else
+            found = false;
+    });
+    WriteSeeds(file, seeds);
+    return found;
+}
+
+bool ReplaySeeds(const DriverOptions& options, const StageRange& range, const fs::path& folder, const fs::path& file,
+                 std::ostream& out) {
+    const SeedBook seeds = ReadSeeds(file);
+    const std::vector<int> stages = StageFiles(folder, range);
+    bool sound = true;
+    for (const auto& [stage, seed] : seeds) {
+        if (stage < range.from || stage > range.to || std::ranges::binary_search(stages, stage)) continue;
+        out << DumpJson({{"stage", stage}, {"fault", "a seed is recorded for a stage that has no file"}}) << '\n';
+        sound = false;
+    }
+    const auto replay = [&](int item) {
+        const int stage = stages[item];
+        const auto seed = seeds.find(stage);
+        if (seed == seeds.end()) return DumpJson({{"stage", stage}, {"fault", "no seed is recorded"}});
+        DriverOptions game = options;
+        game.seed = seed->second;
+        const Trial trial = RunTrial(game, stage);
+        if (trial.won) return DumpJson({{"stage", stage}, {"seed", seed->second}, {"won", true}});
+        return DumpJson({{"stage", stage}, {"seed", seed->second}, {"fault", trial.stuck ? "stuck" : "lost"}});
+    };
+    RunInWorkers(static_cast<int>(stages.size()), range.jobs, replay, [&](int, const std::string& line) {
+        out << line << '\n';
+        sound &= !ParseJson(line).contains("fault");
+    });
+    return sound;
+}
+
+void ChartStages(const DriverOptions& options, const StageRange& range, const fs::path& folder, const fs::path& figures,
+                 const fs::path& picture) {
+    std::vector<Json> lines;
+    if (!figures.empty()) {
+        std::istringstream text(ReadFile(figures));
+        for (std::string line; std::getline(text, line);) {
+            if (!line.empty()) lines.push_back(ParseJson(line));
+        }
+    } else {
+        const std::vector<int> stages = StageFiles(folder, range);
+        const auto play = [&](int item) {
+            const int stage = stages[item];
+            return Summarize(stage, RunTrials(options, range.runs, stage, ReadStage(folder, stage)));
+        };
+        RunInWorkers(static_cast<int>(stages.size()), range.jobs, play,
+                     [&](int, const std::string& line) { lines.push_back(ParseJson(line)); });
+    }
+    std::vector<StageFigure> points;
+    for (const Json& line : lines) {
+        // A stage that never started, all of whose games were stuck, is not on the curve.
+        const int runs = line.at("runs").get<int>();
+        if (runs <= 0 || line.value("stuck", 0) == runs) continue;
+        points.push_back({line.at("stage").get<int>(), line.at("wins").get<float>() / static_cast<float>(runs), runs});
+    }
+    if (points.empty()) throw std::runtime_error("there are no figures to draw");
+    ReplaceFile(picture, DifficultyCurve(points));
 }
 
 void DrawContactSheet(DriverOptions options, const StageRange& range, const fs::path& folder, const fs::path& picture) {

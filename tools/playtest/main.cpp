@@ -97,7 +97,8 @@ int Run(int argc, char** argv) {
     DriverOptions options;
     const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
     StageRange range{.jobs = cores}, tuning{.runs = 40, .jobs = cores};
-    std::string file, folder = "Assets/Data/Stage/A";
+    std::string file, folder = "Assets/Data/Stage/A", seeds = "Assets/Data/Stage/seeds.txt", figures;
+    StageRange charting{.runs = 40, .jobs = cores};
     float minutes = 0;
     bool passed = true;
 
@@ -127,13 +128,28 @@ int Run(int argc, char** argv) {
     AddRange(withFolder(add("tune", "Sets moves and star scores",
                             [&] { passed = TuneStages(options, tuning, folder, std::cout); })),
              tuning);
-    AddRange(add("seeds", "Finds a winning seed for each stage", [&] { FindWinningSeeds(options, range, std::cout); }),
+    const auto withSeeds = [&](CLI::App& command) -> CLI::App& {
+        command.add_option("--seeds", seeds, "The file of recorded seeds")->capture_default_str();
+        return command;
+    };
+    AddRange(withSeeds(withFolder(add("seeds", "Records a winning seed for each stage",
+                                      [&] { passed = RecordSeeds(options, range, folder, seeds, std::cout); }))),
+             range);
+    AddRange(withSeeds(withFolder(add("replay", "Plays each stage on its recorded seed",
+                                      [&] { passed = ReplaySeeds(options, range, folder, seeds, std::cout); }))),
              range);
     AddRange(
         withFolder(add("sheet", "Draws stages side by side", [&] { DrawContactSheet(options, range, folder, file); })),
         range)
         .add_option("FILE", file, "The PNG to write")
         ->required();
+
+    CLI::App& chart = AddRange(withFolder(add("chart", "Draws the bot's wins on each stage",
+                                              [&] { ChartStages(options, charting, folder, figures, file); })),
+                               charting);
+    chart.add_option("FILE", file, "The SVG to write")->required();
+    chart.add_option("--figures", figures, "Lines of `playtest stages` to draw instead of playing")
+        ->check(CLI::ExistingFile);
 
     CLI11_PARSE(app, argc, argv);
     return passed ? 0 : 1;

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/resources/Files.h"
+#include "tests/support/Files.h"
+#include "tools/playtest/DifficultyCurve.h"
+#include "tools/playtest/StageWorkshop.h"
+#include "tools/playtest/Trial.h"
+
+namespace game {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+class StageSeedsTest : public ::testing::Test {
+protected:
+    /// A stage folder holding copies of these shipped stages.
+    void Ship(std::initializer_list<int> stages) const {
+        for (const int stage : stages) {
+            const std::string name = fmt::format("A/{}.txt", stage);
+            folder.Write(name, ReadFile(test::SourceFolder() / "Assets/Data/Stage" / name));
+        }
+    }
+
+    bool Replay(const StageRange& range, std::string& printed) const {
+        std::ostringstream out;
+        const bool sound = ReplaySeeds({}, range, folder / "A", seeds, out);
+        printed = out.str();
+        return sound;
+    }
+
+    test::TempFolder folder;
+    fs::path seeds = folder / "seeds.txt";
+};
+
+TEST_F(StageSeedsTest, RecordedSeedsAreReplayedAsWins) {
+    Ship({1, 2});
+    folder.Write("A/notes.md", "not a stage");
+    std::ostringstream recorded;
+    ASSERT_TRUE(RecordSeeds({}, {.from = 1, .to = 300}, folder / "A", seeds, recorded)) << recorded.str();
+
+    const SeedBook book = ReadSeeds(seeds);
+    ASSERT_EQ(book.size(), 2u);
+    for (const auto& [stage, seed] : book) EXPECT_TRUE(RunTrial({.seed = seed}, stage).won) << stage;
+
+    std::string printed;
+    EXPECT_TRUE(Replay({.from = 1, .to = 300}, printed)) << printed;
+    EXPECT_THAT(printed, HasSubstr(R"({"stage":2,"seed":)"));
+}
+
+TEST_F(StageSeedsTest, AStageWithoutASeedOrASeedWithoutAStageFails) {
+    Ship({1, 2});
+    WriteSeeds(seeds, {{1, 1}, {7, 3}});
+    std::string printed;
+    EXPECT_FALSE(Replay({.from = 1, .to = 300}, printed));
+    EXPECT_THAT(printed, HasSubstr(R"({"stage":2,"fault":"no seed is recorded"})"));
+    EXPECT_THAT(printed, HasSubstr(R"({"stage":7,"fault":"a seed is recorded for a stage that has no file"})"));
+
+    // A slice answers only for its own stages.
+    EXPECT_TRUE(Replay({.from = 1, .to = 1}, printed)) << printed;
+}
+
+TEST_F(StageSeedsTest, ASeedThatNoLongerWinsFails) {
+    constexpr int kStage = 150;
+    Ship({kStage});
+    std::uint64_t losing = 1;
+    while (RunTrial({.seed = losing}, kStage).won) ASSERT_LT(++losing, 40u) << "the bot never loses this stage";
+    WriteSeeds(seeds, {{kStage, losing}});
+
+    std::string printed;
+    EXPECT_FALSE(Replay({.from = kStage, .to = kStage}, printed));
+    EXPECT_THAT(printed, HasSubstr(R"("fault":"lost")"));
+}
+
+TEST_F(StageSeedsTest, RecordingARangeKeepsTheSeedsOfOtherStages) {
+    Ship({1});
+    WriteSeeds(seeds, {{1, 99}, {250, 5}});
+    std::ostringstream out;
+    ASSERT_TRUE(RecordSeeds({}, {.from = 1, .to = 10}, folder / "A", seeds, out)) << out.str();
+    const SeedBook book = ReadSeeds(seeds);
+    EXPECT_EQ(book.at(250), 5u);
+    EXPECT_NE(book.at(1), 99u);
+}
+
+TEST_F(StageSeedsTest, AMalformedSeedsFileIsRefusedNamingTheLine) {
+    for (const std::string_view text : {"1 2\n1 3\n", "1\n", "one 2\n", "1 2 3\n", "0 4\n", "1 -2\n"}) {
+        folder.Write("seeds.txt", fmt::format("# stage seed\n{}", text));
+        EXPECT_THAT([&] { ReadSeeds(seeds); }, ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("line"))) << text;
+    }
+    folder.Write("seeds.txt", "# stage seed\n\n12 7\n3 1\n");
+    EXPECT_EQ(ReadSeeds(seeds), (SeedBook{{3, 1}, {12, 7}}));
+}
+
+TEST(DifficultyCurveTest, ShowsEachStageAndTheMeanOfEachHundred) {
+    const std::string picture = DifficultyCurve({{2, 0.5f, 40}, {1, 1.f, 40}, {101, 0.25f, 40}});
+    EXPECT_THAT(picture, HasSubstr("out of 40 on each stage"));
+    EXPECT_THAT(picture, HasSubstr("stages 1-100: mean 75%"));
+    EXPECT_THAT(picture, HasSubstr("stages 101-200: mean 25%"));
+    EXPECT_THAT(picture, Not(HasSubstr("stages 201-300")));
+}
+
+}  // namespace
+}  // namespace game
