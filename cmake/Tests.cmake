@@ -49,6 +49,9 @@ set(stage_slice 38)
 foreach(slice RANGE 0 7)
     math(EXPR first "${slice} * ${stage_slice} + 1")
     math(EXPR last "${first} + ${stage_slice} - 1")
+    if(last GREATER 300)
+        set(last 300)
+    endif()
     add_test(NAME playtest.stages.${first}-${last}
         COMMAND playtest replay --from ${first} --to ${last} --jobs 1
             --folder ${PROJECT_SOURCE_DIR}/Assets/Data/Stage/A --seeds ${PROJECT_SOURCE_DIR}/Assets/Data/Stage/seeds.txt)
