@@ -21,8 +21,11 @@ void Board::Brust(bool rangebrust, float delay, bool sound, bool comboscore) {
 Routine Board::Co_Brust(float delay, bool sound, bool comboscore) {
     if (!IsNowItemBrust()) {
         if (delay > 0) {
+            // The hit is begun already: the board must not settle, nor another hit land, before it does.
             IsPanelBrusting = true;
+            ++PanelBrustingCount;
             co_await Seconds(delay);
+            --PanelBrustingCount;
             IsPanelBrusting = false;
         }
         PanelBrust(nullptr);

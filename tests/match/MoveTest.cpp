@@ -168,6 +168,19 @@ TEST_F(MoveTest, AMoveDuringACascadeNeedsItsSetting) {
     }
 }
 
+// A line piece's hit lands a moment after its match. A match of caged pieces is found again after each hit, and the
+// board is not the player's again until the last of them has landed.
+TEST_F(MoveTest, AMatchOfCagedLinePiecesIsPlayedOutBeforeTheBoardWaits) {
+    Lay("ice2+lineY+R ice2+lineY+R ice2+lineY+R");
+    Hit(0, 0);
+    Settle();
+    const auto board = [] { return std::pair(Corner(3, 1), Match().GameScore); };
+    const auto settled = board();
+    Wait(2);
+    EXPECT_EQ(board(), settled);
+    EXPECT_FALSE(Cell(1, 0).GetPanel(PanelType::Ice_Cage));
+}
+
 TEST(MoveReplay, TheSameSeedAndInputsGiveTheSameGameWithOrWithoutLooks) {
     const auto play = [](std::uint64_t seed, bool looks) {
         Driver driver({.seed = seed, .looks = looks});

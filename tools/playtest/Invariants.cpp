@@ -38,7 +38,9 @@ public:
         const auto expect = [&](bool holds, std::string_view what) {
             if (!holds) found.push_back(fmt::format("cell {} {}: {}", cell.X, cell.Y, what));
         };
-        expect(!cell.IsPanelBrusting && !cell.IsMatchBrust && !cell.CoveyerItem, "it is still busy");
+        expect(!cell.IsPanelBrusting, "it is still hitting a panel");
+        expect(!cell.IsMatchBrust, "it is still marked for a match");
+        expect(!cell.CoveyerItem, "a belt still holds its piece");
         const Item* piece = cell.m_item;
         if (!piece) return;
         const Node& picture = piece->m_SpriteRender->node();
