@@ -72,6 +72,15 @@ TEST_F(ObjectivePiecesTest, ATimeBombTicksAtFiveFourAndThreeAndLosesTheStageAtZe
     EXPECT_EQ(MissionManager::Instance()->m_FailType, FailType::TimeBombOver);
 }
 
+TEST_F(ObjectivePiecesTest, AnExpiredBombThatABeltCarriesOffStillLosesTheStage) {
+    Arrange("belt>+R belt>+G belt>+timebomb+Y", "set TimeBomb_FirstCount 1");
+    MoveElsewhere();
+    WaitUntil([] { return !OpenWindowNames().empty(); }, "the end of the stage", 5);
+    EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
+    EXPECT_EQ(MissionManager::Instance()->m_FailType, FailType::TimeBombOver);
+    EXPECT_EQ(Piece(0, 0), "timebomb+Y");
+}
+
 TEST_F(ObjectivePiecesTest, ATimeBombThatIsBurstByItsLastMoveDoesNoHarm) {
     Arrange("timebomb+R R G R", "set TimeBomb_FirstCount 1");
     Move(3, 0, 2, 0);
