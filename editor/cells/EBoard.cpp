@@ -76,7 +76,7 @@ void EBoard::SaveCopyData() {
     std::vector<PanelData>& layers = CCS->panels[INDEX].listinfo;
     layers.clear();
     for (const PanelComp* panel : Panels()) {
-        PanelData& layer = layers.emplace_back(panel->m_PanelType, panel->Defence);
+        PanelData& layer = layers.emplace_back(PanelData{.paneltype = panel->m_PanelType, .defence = panel->Defence});
         if (panel == PanelB_Comp) layer.value = PanelB_Value;
         if (panel == PanelT_Comp) layer.value = PanelT_Value;
         if (layer.paneltype == PanelType::ConveyerBelt) layer.addData = m_ConveyerBeltInfo.ToJson();

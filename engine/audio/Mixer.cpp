@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/OggStream.h"

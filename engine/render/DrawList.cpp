@@ -15,7 +15,8 @@ constexpr float kDepthRange = 1024;
 constexpr float kLargeArea = 1.5f;
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    // Clamped, the value is never negative, and adding a half rounds it to nearest.
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 std::array<std::uint8_t, 4> Premultiply(Color color, bool additive) {

@@ -12,7 +12,7 @@ namespace platform {
 /// Analytics and attribution as JSON lines in one file. A file that is full replaces the one before it, "NAME.old".
 class LocalTracking final : public Analytics, public Attribution {
 public:
-    static constexpr std::uintmax_t kFullFileBytes = 256 * 1024;
+    static constexpr std::uintmax_t kFullFileBytes = std::uintmax_t{256} * 1024;
 
     /// With each line, also when there is no file.
     engine::Event<const nlohmann::ordered_json&> recorded;

@@ -13,7 +13,8 @@ public:
         constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
         for (const char letter : text) {
             const std::size_t sextet = kAlphabet.find(letter);
-            for (int bit = 5; bit >= 0; --bit) m_bits.push_back((sextet >> bit) & 1);
+            if (sextet == std::string_view::npos) ADD_FAILURE() << "'" << letter << "' is not a base64url letter";
+            for (int bit = 5; bit >= 0; --bit) m_bits.push_back(static_cast<int>((sextet >> bit) & 1));
         }
     }
     std::uint64_t Take(std::size_t width) {

@@ -225,7 +225,7 @@ Appraiser::Cells Appraiser::OfColor(ColorType color) const {
 }
 
 float Appraiser::ValueInHand(ItemType special) const {
-    const float usual = special == ItemType::Rainbow ? 22 : special == ItemType::Bomb ? 14 : 10;
+    const float usual = special == ItemType::Rainbow ? 22.f : special == ItemType::Bomb ? 14.f : 10.f;
     for (const Family partner : {Family::None, Family::Line, Family::Cross, Family::Bomb, Family::Rainbow}) {
         if (Wants(SpecialGoal(FamilyOf(special), partner))) return usual + kSpecialGoal;
     }

@@ -1,5 +1,7 @@
 #include "board/panels/blockers/JamPanel.h"
 
+#include <algorithm>
+
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
 #include "core/sound/SoundManager.h"
@@ -66,7 +68,7 @@ void JamPanel::FitNeighbours() {
     }
 
     int turns = 0;
-    for (; std::ranges::count(kTiles, joins) == 0; ++turns) std::ranges::rotate(joins, joins.begin() + 1);
+    for (; std::ranges::count(kTiles, joins) == 0; ++turns) std::rotate(joins.begin(), joins.begin() + 1, joins.end());
     SetSprite(1 + static_cast<int>(std::ranges::find(kTiles, joins) - kTiles.begin()));
     m_SpriteRender->node().rotation = -90 * static_cast<float>(turns);
 }

@@ -98,7 +98,7 @@ TEST_F(ShippedTablesTest, EveryAchievementHasAThresholdAndTheyAscendToWhatCanBeR
         std::size_t count;
         std::int64_t lowest, highest;
     } kFamilies[] = {{11, 1, kStages},
-                     {15, 1, 3 * kStages},
+                     {15, 1, std::int64_t{3} * kStages},
                      {5, kCombosThatCount, std::numeric_limits<int>::max()},
                      {10, 1, bestScoreAskedFor}};
 

@@ -137,7 +137,8 @@ TEST_F(SceneTest, FaultsInTemplatesNameTheirPlace) {
         {R"({"Toggle": {}})", "a child named \"mark\""},
     };
     for (const auto& [json, message] : faults) {
-        EXPECT_THAT([&] { Make(json); },
+        const char* const source = json;
+        EXPECT_THAT([&] { Make(source); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("template \""), HasSubstr(message))));
     }
 }
