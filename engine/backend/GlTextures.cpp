@@ -13,7 +13,7 @@ namespace {
 /// Any smaller, and the neighbours in an atlas would bleed into each other.
 constexpr int kMipLevels = 3;
 
-constexpr std::uint64_t kIdleFramesBeforeDrop = 60 * 30;
+constexpr std::uint64_t kIdleFramesBeforeDrop = std::uint64_t{60} * 30;
 
 /// For the copies that are neither kept nor in the present frame.
 constexpr std::size_t kIdleBytesAllowed = 24 << 20;
@@ -35,9 +35,10 @@ void GlTextures::Bind(const Texture& texture) {
     if (BindExisting(key)) return;
 
     const Bitmap image = texture.LoadPixels();
-    const auto possibleLevels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
+    const auto possibleLevels =
+        static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(image.width, image.height))));
     BindNew(key, image.pixels.size());
-    glTexStorage2D(GL_TEXTURE_2D, std::min<int>(kMipLevels, possibleLevels), GL_RGBA8, image.width, image.height);
+    glTexStorage2D(GL_TEXTURE_2D, std::min(kMipLevels, possibleLevels), GL_RGBA8, image.width, image.height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -23,7 +23,12 @@ Preferences::Preferences(fs::path file) : m_file(std::move(file)) {
 }
 
 Preferences::~Preferences() {
-    Save();
+    // A destructor must not throw, and the values are lost either way; say so rather than end the program.
+    try {
+        Save();
+    } catch (const std::exception& failure) {
+        Log::Error(fmt::format("{}: cannot save: {}", m_file.string(), failure.what()));
+    }
 }
 
 bool Preferences::HasKey(std::string_view key) const {

@@ -226,7 +226,8 @@ TEST_F(SpecialPieces, ARainbowSpreadsJamFromTheCellWhereTheDragEnded) {
         Play("spawn default -;" + Grid({{{3, 4}, "rainbow+jam"}, {{4, 4}, "R"}, {{0, 0}, "R"}, {{8, 8}, "R"}}, ":"));
         Move(from, 4, 7 - from, 4);
         const std::vector<std::string> jam = JamMap();
-        const auto laid = std::ranges::count(jam | std::views::join, 'j');
+        std::ptrdiff_t laid = 0;
+        for (const std::string& row : jam) laid += std::ranges::count(row, 'j');
         EXPECT_EQ(laid, from == 3 ? 1 : 4);
         EXPECT_EQ(jam[0][0] == 'j', from == 4);
     }

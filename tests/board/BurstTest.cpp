@@ -1,4 +1,5 @@
 #include "board/PanelManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/board/BoardTest.h"
 
 namespace game {

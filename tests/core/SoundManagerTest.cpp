@@ -19,8 +19,8 @@ class SoundManagerTest : public testing::Test {
 protected:
     SoundManagerTest() { Step(); }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.Step();
+    void Step(std::int64_t frames = 1) {
+        for (std::int64_t i = 0; i < frames; ++i) engine.Step();
     }
 
     /// Of the sources that are playing the clip.

@@ -41,7 +41,7 @@ TEST_F(AnalyticsTest, RetentionCountsCalendarDaysInARowAndEndsWithTheFirstThatIs
     EXPECT_EQ(Sent("daily_first_open").size(), 4);
     EXPECT_EQ(Sent("daily_first_open").back(), R"(daily_first_open{"date":"27-01-02"})");
 
-    for (unsigned day = 4; day <= 8; ++day) PlayOn(2027y / 1 / day, 9);
+    for (int day = 4; day <= 8; ++day) PlayOn(2027y / 1 / day, 9);
     EXPECT_EQ(Sent("retention").size(), 1);
 }
 

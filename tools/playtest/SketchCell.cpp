@@ -218,8 +218,10 @@ std::string SketchOfPiece(ItemType type, ColorType color) {
 void DrawCell(Stage& stage, int index, std::string_view word) {
     std::optional<ColorType> color;
     const PieceWord* piece = &kPieces[1];
-    for (const auto characters : std::views::split(word, '+')) {
-        const std::string_view part(characters.begin(), characters.end());
+    for (std::size_t start = 0; !word.empty() && start <= word.size();) {
+        const std::size_t end = std::min(word.find('+', start), word.size());
+        const std::string_view part = word.substr(start, end - start);
+        start = end + 1;
         if (const auto* named = std::ranges::find(kPieces, part, &PieceWord::word); named != std::end(kPieces)) {
             piece = named;
         } else if (part.size() == 1 && ColorOfLetter(part[0])) {

@@ -45,7 +45,8 @@ void ButtonControl::ScaleTo(Vec2 factor) {
 }
 
 void ButtonControl::RecordNormalLook() {
-    NormalLook& look = m_normalLook.emplace();
+    m_normalLook = NormalLook{.colors = {}, .outlines = {}};
+    NormalLook& look = *m_normalLook;
     for (Image* image : node().GetAllInChildren<Image>()) look.colors.emplace_back(image, image->color);
     for (Text* text : node().GetAllInChildren<Text>()) {
         look.colors.emplace_back(text, text->color);
