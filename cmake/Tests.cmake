@@ -43,6 +43,12 @@ foreach(seed RANGE 1 4)
     set_property(TEST playtest.soak.${seed} PROPERTY LABELS soak)
 endforeach()
 
+# The game killed at random moments of buying and of saving a stage, and started again on what it left; docs/playtest.md
+# gives the long run.
+add_test(NAME playtest.kills COMMAND playtest kills --count 10)
+set_property(TEST playtest.kills PROPERTY ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+set_property(TEST playtest.kills PROPERTY LABELS kills)
+
 # Every stage is won through the game on the seed recorded for it, in slices that CTest runs side by side. When a rule
 # or a stage changes, `playtest seeds` records them anew (see docs/stages.md).
 set(stage_slice 38)

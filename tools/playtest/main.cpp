@@ -10,6 +10,7 @@
 #include "engine/resources/Files.h"
 #include "tools/playtest/Bench.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/Kills.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Soak.h"
 #include "tools/playtest/StageWorkshop.h"
@@ -122,6 +123,16 @@ int Run(int argc, char** argv) {
         ->required()
         ->check(CLI::PositiveNumber);
     add("bench", "Measures speed and memory", [&] { std::cout << Bench(options) << '\n'; });
+    int kills = 0;
+    add("kills", "Kills the game while it buys and saves, and checks what it finds on starting again",
+        [&] {
+            const ScratchFolder scratch;
+            if (options.dataDir.empty()) options.dataDir = scratch.path;
+            std::cout << Kills(options, kills) << '\n';
+        })
+        .add_option("--count", kills, "Kills")
+        ->required()
+        ->check(CLI::PositiveNumber);
     withFolder(add("sketch", "Writes stage files from sketches", [&] { ImportSketches(ReadFile(file), folder); }))
         .add_option("FILE", file, "Sketches, each after a line \"stage N\"")
         ->required();
