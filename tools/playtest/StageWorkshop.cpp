@@ -75,7 +75,10 @@ std::string Tune(const DriverOptions& options, int runs, int stage, const fs::pa
     const int spare = stage <= 10 ? 6 : stage <= 30 ? 2 : 0;
     record.limit_Move = std::clamp(enough + spare, kFewestMoves, kMostMoves);
 
-    std::vector<Trial> trials = RunTrials(options, runs, stage, record);
+    // Games on other seeds than those that set the limit, so that the verdict and the stars are not flattered by them.
+    DriverOptions fresh = options;
+    fresh.seed += static_cast<std::uint64_t>(runs);
+    std::vector<Trial> trials = RunTrials(fresh, runs, stage, record);
     SetStarScores(record, trials);
     ReplaceFile(FileOf(folder, stage), FormatStage(record));
 
@@ -130,8 +133,9 @@ float TargetWinRate(int stage, const Stage& record) {
 
 bool TuneStages(const DriverOptions& options, const StageRange& range, const fs::path& folder, std::ostream& out) {
     bool good = true;
-    const auto tune = [&](int item) { return Tune(options, range.runs, range.from + item, folder); };
-    RunInWorkers(range.Count(), range.jobs, tune, [&](int, const std::string& line) {
+    const std::vector<int> stages = StageFiles(folder, range);
+    const auto tune = [&](int item) { return Tune(options, range.runs, stages[item], folder); };
+    RunInWorkers(static_cast<int>(stages.size()), range.jobs, tune, [&](int, const std::string& line) {
         out << line << '\n';
         good &= ParseJson(line)["verdict"] == "good";
     });

@@ -31,8 +31,9 @@ void ImportSketches(const std::string& text, const std::filesystem::path& folder
 /// The share of its games that the bot should win: falling through the game, in waves of ten stages.
 float TargetWinRate(int stage, const Stage& record);
 
-/// Sets the move limit and the star scores of each stage file in `folder` from the bot's games, and prints the results
-/// with those. False when a stage cannot be brought near its target within the limits allowed, or a run was stuck.
+/// Sets the move limit and the star scores of each stage file in `folder` and the range from the bot's games, and
+/// prints the results with those. False when a stage cannot be brought near its target within the limits allowed, or a
+/// run was stuck.
 bool TuneStages(const DriverOptions& options, const StageRange& range, const std::filesystem::path& folder,
                 std::ostream& out);
 
