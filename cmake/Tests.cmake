@@ -29,7 +29,7 @@ function(add_test_program target folder)
 endfunction()
 
 add_test_program(game_tests tests SHARDS 16 LINK playtest_library resources
-    EXCEPT tests/support tests/engine tests/tools/pack)
+    EXCEPT tests/support tests/engine tests/tools/pack tests/fuzz)
 add_test_program(engine_tests tests/engine SHARDS 4 LINK engine_backend)
 target_link_libraries(engine_tests_cases PRIVATE PkgConfig::Desktop)
 add_test_program(pack_tests tests/tools/pack SHARDS 1 LINK pack_library)

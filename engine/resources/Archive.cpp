@@ -109,6 +109,15 @@ std::string Archive::ReadAt(std::size_t index) const {
         const char* name = zip_get_name(m_zip.get(), index, 0);
         return ArchiveError(fmt::format("cannot read \"{}\" from the archive: {}", name ? name : "", reason));
     };
+    // The library leaks what it had set up when it refuses to open an entry for its method, so it is not asked to.
+    zip_stat_t stat;
+    if (zip_stat_index(m_zip.get(), index, 0, &stat) < 0) throw failure(zip_strerror(m_zip.get()));
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && !zip_encryption_method_supported(stat.encryption_method, 0)) {
+        throw failure(fmt::format("its encryption (method {}) is not supported", stat.encryption_method));
+    }
+    if ((stat.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(stat.comp_method, 0)) {
+        throw failure(fmt::format("its compression (method {}) is not supported", stat.comp_method));
+    }
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index_encrypted(m_zip.get(), index, 0, m_password.c_str()), zip_fclose);
     if (!file) throw failure(zip_strerror(m_zip.get()));
