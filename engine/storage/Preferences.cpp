@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/resources/Files.h"
 #include "engine/storage/AtomicWrite.h"
@@ -10,6 +12,16 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// A number beyond an `int` was not written by the store, and would come back as another number.
+bool IsStoredInt(const Json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+}  // namespace
 
 Preferences::Preferences(fs::path file) : m_file(std::move(file)) {
     std::error_code error;
@@ -109,10 +121,11 @@ void Preferences::Load() {
         const Json& value = entry.value();
         if (value.is_string()) {
             m_values[entry.key()] = value.get<std::string>();
-        } else if (value.is_number_integer()) {
+        } else if (IsStoredInt(value)) {
             m_values[entry.key()] = value.get<int>();
         } else {
-            Log::Warning(fmt::format("{}: \"{}\" is neither a text nor a whole number", m_file.string(), entry.key()));
+            Log::Warning(fmt::format("{}: \"{}\" is neither a text nor a whole number of the store's size",
+                                     m_file.string(), entry.key()));
         }
     }
 }

@@ -121,8 +121,12 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsSetAside) {
 }
 
 TEST_F(PreferencesTest, OneOddValueSparesTheOthers) {
-    folder.Write(file, R"({"odd": [], "stage": 4})");
-    EXPECT_EQ(Preferences(file).GetInt("stage"), 4);
+    folder.Write(file, R"({"odd": [], "huge": 4294967296, "low": -2147483649, "top": 2147483647, "stage": 4})");
+    const Preferences store(file);
+    EXPECT_EQ(store.GetInt("stage"), 4);
+    EXPECT_EQ(store.GetInt("top"), 2147483647);
+    EXPECT_FALSE(store.HasKey("huge"));
+    EXPECT_FALSE(store.HasKey("low"));
 }
 
 }  // namespace
