@@ -40,6 +40,10 @@ void Scratch::Write(const fs::path& name, std::string_view content) const {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(content.data(), std::ssize(content));
 }
 
+std::string Scratch::Read(const fs::path& name) const {
+    return engine::TryReadFile(m_path / name).value_or("");
+}
+
 DataEngine::DataEngine()
     : m_resources(ResourcesWithShippedSettings(m_scratch)),
       m_engine(engine::EngineConfig{m_resources, m_preferences, m_environment}) {}

@@ -20,6 +20,8 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     void Write(const std::filesystem::path& name, std::string_view content) const;
+    /// Empty when there is no such file.
+    std::string Read(const std::filesystem::path& name) const;
 
 private:
     std::filesystem::path m_path;
