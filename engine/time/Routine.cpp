@@ -5,7 +5,8 @@
 namespace engine {
 
 void Routine::Suspension::await_suspend(std::coroutine_handle<>) const {
-    task.WaitFor(wait);
+    // The analyser does not follow a coroutine's frame, where the scheduler sets the task before the first resumption.
+    task.WaitFor(wait);  // NOLINT(clang-analyzer-core.CallAndMessage)
 }
 
 void Routine::Call::await_suspend(std::coroutine_handle<>) const {
