@@ -64,3 +64,7 @@ foreach(slice RANGE 0 7)
     set_property(TEST playtest.stages.${first}-${last} PROPERTY ENVIRONMENT SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
     set_property(TEST playtest.stages.${first}-${last} PROPERTY LABELS stages)
 endforeach()
+
+# The start of the game in a real window on a virtual display, driven by mouse events; skipped without Xvfb or xdotool.
+add_test(NAME window.first_move COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window-run.sh $<TARGET_FILE:crumbfall>)
+set_tests_properties(window.first_move PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 90)
