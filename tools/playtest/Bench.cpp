@@ -1,7 +1,9 @@
 #include "tools/playtest/Bench.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 
 #include "engine/render/DrawList.h"
@@ -75,6 +77,28 @@ void ScrollMap(Driver& driver) {
     }
 }
 
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The memory in use after the 10th and the 200th stage played, each of them for a few moves.
+std::pair<double, double> MemoryOverStages(Driver& driver) {
+    constexpr int kEarly = 10, kLate = 200, kMoves = 3;
+    double early = 0;
+    for (int stage = 1; stage <= kLate; ++stage) {
+        driver.StartStage(stage);
+        Bot bot(driver);
+        for (int move = 0; move < kMoves && IsBoardWaiting() && bot.MakeMove(); ++move) driver.Settle();
+        if (stage == kEarly) early = ResidentMegabytes();
+    }
+    return {early, ResidentMegabytes()};
+}
+
 double SimulationSpeed(DriverOptions options) {
     options.looks = false;
     Driver driver(options);
@@ -94,6 +118,7 @@ std::string Bench(DriverOptions options) {
     std::vector<double> frames;
     double startUp = 0, stageLoad = 0;
     int drawCalls = 0;
+    std::pair<double, double> memory;
     {
         Driver driver(options);
         FrameMeter meter(driver);
@@ -121,6 +146,7 @@ std::string Bench(DriverOptions options) {
         }
         measure(ScrollMap);
         drawCalls = meter.drawCalls;
+        memory = MemoryOverStages(driver);
     }
     const double speed = SimulationSpeed(options);
 
@@ -134,7 +160,10 @@ std::string Bench(DriverOptions options) {
                      {"sim_speed", std::lround(speed)},
                      {"startup_ms", std::lround(startUp)},
                      {"stage_load_ms", Rounded(stageLoad)},
-                     {"peak_rss_mb", usage.ru_maxrss / 1024}});
+                     {"peak_rss_mb", usage.ru_maxrss / 1024},
+                     {"rss_mb_stage_10", Rounded(memory.first)},
+                     {"rss_mb_stage_200", Rounded(memory.second)},
+                     {"rss_growth_percent", Rounded((memory.second / memory.first - 1) * 100)}});
 }
 
 }  // namespace game
