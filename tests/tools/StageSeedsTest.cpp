@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "core/stage/StageJson.h"
+#include "engine/storage/Json.h"
+
 #include "engine/resources/Files.h"
 #include "tests/support/Files.h"
 #include "tools/playtest/DifficultyCurve.h"
@@ -93,6 +96,31 @@ TEST_F(StageSeedsTest, AMalformedSeedsFileIsRefusedNamingTheLine) {
     }
     folder.Write("seeds.txt", "# stage seed\n\n12 7\n3 1\n");
     EXPECT_EQ(ReadSeeds(seeds), (SeedBook{{3, 1}, {12, 7}}));
+}
+
+TEST_F(StageSeedsTest, TuningSetsTheMoveLimitAndAscendingStarScoresOfEachFile) {
+    Ship({150, 152});
+    for (const int number : {150, 152}) {  // Out of bounds, so that only tuning can mend them.
+        const std::string name = fmt::format("A/{}.txt", number);
+        Stage stage = ParseStage(folder.Read(name));
+        stage.limit_Move = 99;
+        stage.scoreStar1 = stage.scoreStar2 = stage.scoreStar3 = 0;
+        folder.Write(name, FormatStage(stage));
+    }
+    std::ostringstream out;
+    TuneStages({}, {.from = 150, .to = 152, .runs = 6}, folder / "A", out);
+
+    std::vector<Json> lines;
+    std::istringstream text(out.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(ParseJson(line));
+    ASSERT_EQ(lines.size(), 2u) << out.str();  // Stage 151 has no file.
+    for (const Json& line : lines) {
+        const Stage stage = ParseStage(folder.Read(fmt::format("A/{}.txt", line["stage"].get<int>())));
+        EXPECT_EQ(stage.limit_Move, line["moves"].get<int>());
+        EXPECT_THAT(stage.limit_Move, ::testing::AllOf(::testing::Ge(10), ::testing::Le(45)));
+        EXPECT_LT(stage.scoreStar1, stage.scoreStar2);
+        EXPECT_LT(stage.scoreStar2, stage.scoreStar3);
+    }
 }
 
 TEST(DifficultyCurveTest, ShowsEachStageAndTheMeanOfEachHundred) {
