@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/GameManager.h"
@@ -49,7 +50,8 @@ void CloudCopy(std::string_view bytes) {
     // A copy that holds a saved game replaces the player's.
     const std::optional<GameDataSave> copy = bytes.empty() ? std::nullopt : GameDataSave::FromJson(bytes);
     const GameData& live = *GameManager::Instance()->m_GameData;
-    if (copy && copy->gameData && live.gameInfo.currentStage != copy->gameData->gameInfo.currentStage) {
+    // The map puts a player who has cleared nothing at the first stage.
+    if (copy && copy->gameData && live.gameInfo.currentStage != std::max(copy->gameData->gameInfo.currentStage, 1)) {
         throw std::logic_error("the game did not take the copy");
     }
 }
