@@ -46,7 +46,7 @@ public:
     explicit FrameMeter(Driver& driver) {
         driver.afterFrame = [this] {
             Engine::Current().Draw(m_list);
-            costs.push_back(CpuMilliseconds() - m_since);
+            if (keepCosts) costs.push_back(CpuMilliseconds() - m_since);
             drawCalls = std::max(drawCalls, m_list.DrawCalls());
             Resume();
         };
@@ -56,6 +56,7 @@ public:
     void Resume() { m_since = CpuMilliseconds(); }
 
     std::vector<double> costs;
+    bool keepCosts = true;  ///< Off where the memory is measured, which the list would grow.
     int drawCalls = 0;
 
 private:
@@ -146,6 +147,7 @@ std::string Bench(DriverOptions options) {
         }
         measure(ScrollMap);
         drawCalls = meter.drawCalls;
+        meter.keepCosts = false;
         memory = MemoryOverStages(driver);
     }
     const double speed = SimulationSpeed(options);
