@@ -14,16 +14,42 @@ namespace game {
 
 Bot::Bot(Driver& driver) : m_driver(driver), m_whim(driver.options().seed) {}
 
+namespace {
+
+/// Which piece stands in each cell.
+std::vector<const Item*> PiecesInCells(const MatchManager& match) {
+    std::vector<const Item*> pieces;
+    for (const Board* cell : match.m_ListBoard) pieces.push_back(cell->m_item);
+    return pieces;
+}
+
+}  // namespace
+
 bool Bot::MakeMove() {
     const Appraiser appraiser;
     if (ThrowJellyMon(appraiser)) return true;
 
-    const std::vector<Move> moves = FindMoves(*MatchManager::Instance());
+    MatchManager& match = *MatchManager::Instance();
+    NoteWhetherRefused(match);
+    std::vector<Move> moves = FindMoves(match);
     if (moves.empty()) return false;
+    std::erase_if(moves, [this](const Move& move) { return IsRefused(move); });
+    if (moves.empty()) {
+        // Whatever turned them away (something laid over the board, say) may pass; if not, the stage cannot go on.
+        if (++m_refusedRounds > kMostRefusedRounds)
+            throw std::runtime_error("the game refuses every move on this board");
+        m_refused.clear();
+        m_inputs += fmt::format("wait {}\nsettle\n", kPatienceWhenRefused);
+        m_driver.Wait(kPatienceWhenRefused);
+        return true;
+    }
     std::vector<float> worth;
     for (const Move& move : moves) worth.push_back(appraiser.Worth(move) + m_whim.Range(0.f, 0.5f));
 
     const Move& best = moves[std::ranges::max_element(worth) - worth.begin()];
+    m_tried = {best.from->Index(), best.to ? best.to->Index() : -1};
+    m_piecesBefore = PiecesInCells(match);
+    m_movesBefore = match.m_CSD->limit_Move;
     if (best.to) {
         m_inputs += fmt::format("swap {} {} {} {}\nsettle\n", best.from->X, best.from->Y, best.to->X, best.to->Y);
         m_driver.Swap(best.from->X, best.from->Y, best.to->X, best.to->Y);
@@ -32,6 +58,22 @@ bool Bot::MakeMove() {
         m_inputs += "settle\n";
     }
     return true;
+}
+
+void Bot::NoteWhetherRefused(const MatchManager& match) {
+    if (!m_tried) return;
+    if (match.m_CSD->limit_Move == m_movesBefore && PiecesInCells(match) == m_piecesBefore) {
+        m_refused.push_back(*m_tried);
+    } else {
+        m_refused.clear();
+        m_refusedRounds = 0;
+    }
+    m_tried.reset();
+}
+
+bool Bot::IsRefused(const Move& move) const {
+    const std::pair<int, int> key{move.from->Index(), move.to ? move.to->Index() : -1};
+    return std::ranges::find(m_refused, key) != m_refused.end();
 }
 
 Bot::Outcome Bot::PlayStage() {
