@@ -157,6 +157,7 @@ void MatchManager::StartGame(Stage record) {
     GameStartTime = Time::Now();
     AnalyticsManager::Instance()->LogEvent_Enter(m_StageIndex, SavedStage().m_totalPlayCnt);
     ObjectPool::Instance()->ClearPool();
+    Engine::UnloadUnusedAssets();
     if (auto* purchaser = InAppPurchaser::Instance()) purchaser->PopNoti();
 }
 

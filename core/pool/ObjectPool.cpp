@@ -104,6 +104,7 @@ void ObjectPool::OnMemoryUsageChanged(MemoryUsage newUsage) {
     if (newUsage != MemoryUsage::Critical) return;
     try {
         ClearPool();
+        Engine::UnloadUnusedAssets();
     } catch (const std::exception& error) {
         Debug::LogException(error);
     }

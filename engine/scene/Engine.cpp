@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/ClassWide.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -80,6 +84,12 @@ void Engine::SetInBackground(bool inBackground) {
     for (Component* component : m_root->AllComponents()) {
         if (component->IsLive()) component->OnApplicationPause(inBackground);
     }
+}
+
+void Engine::UnloadUnusedAssets() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Engine::NotifyQuit() {

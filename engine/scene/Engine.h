@@ -93,6 +93,11 @@ public:
     /// Runs every component's quit hook, once. Tearing the engine down without it is what a killed process does.
     void NotifyQuit();
 
+    /// Lets go of what was loaded and is no longer used. Music and the graphics card's pictures go by themselves once
+    /// nothing plays or draws them; what is left is the memory that the scene has freed, which goes back to the system
+    /// instead of lying idle between the blocks still in use. Meant for quiet moments, such as the start of a stage.
+    static void UnloadUnusedAssets();
+
     Event<MemoryUsage> memoryUsageChanged;
 
 private:
