@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Ads.h"
 #include "platform/Device.h"
+#include "platform/GamesService.h"
 #include "platform/Services.h"
 #include "screens/widgets/text/TextLocalization.h"
 #include "screens/windows/WindowManager.h"
@@ -176,7 +177,7 @@ Routine OptionWindow::Co_SignInFor(SaveGameType type) {
         GamesServiceManager::Instance()->OpenSavedGame(GamesServiceManager::kSavedGame, type, true, true,
                                                        LoadingType::Circle);
     } else {
-        ShowNotice("Games Service Login Error");
+        ShowNotice(platform::Services::Current().games.Name() + " Login Error");
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(OptionsTest, TheSignInWaitGivesUpAndNeverLeavesItsOverlayBehind) {
     EXPECT_TRUE(Loading::Instance()->IsShown());
     Wait(3);
     EXPECT_FALSE(Loading::Instance()->IsShown());
-    EXPECT_THAT(Words("notice_window/message"), testing::EndsWith(" Login Error"));
+    EXPECT_EQ(Words("notice_window/message"), game().services().games.Name() + " Login Error");
 
     Use({"notice_window/ok", "load", "notice_window/ok"});
     ASSERT_TRUE(Loading::Instance()->IsShown());
