@@ -24,6 +24,7 @@ function(add_test_program target folder)
         add_test(NAME ${target}.${shard} COMMAND ${target})
         set_property(TEST ${target}.${shard} PROPERTY ENVIRONMENT
             GTEST_TOTAL_SHARDS=${arg_SHARDS} GTEST_SHARD_INDEX=${shard} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+            LC_ALL=C.UTF-8
             LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0)
     endforeach()
 endfunction()

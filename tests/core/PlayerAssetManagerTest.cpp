@@ -1,6 +1,8 @@
 #include "core/PlayerAssetManager.h"
 
 #include <limits>
+#include <locale>
+#include <string_view>
 
 #include "core/util/NumberText.h"
 #include "tests/support/GameTest.h"
@@ -77,9 +79,43 @@ TEST_F(PlayerAssetManagerTest, BoostersAreAlwaysSavedAndOtherSlotsRefused) {
 }
 
 TEST(NumberTextTest, SetsThousandsApart) {
-    EXPECT_EQ(GroupedNumber(999), "999");
-    EXPECT_EQ(GroupedNumber(-100'000), "-100,000");
-    EXPECT_EQ(GroupedNumber(1'234'567), "1,234,567");
+    const NumberStyle plain;
+    EXPECT_EQ(GroupedNumber(999, plain), "999");
+    EXPECT_EQ(GroupedNumber(-100'000, plain), "-100,000");
+    EXPECT_EQ(GroupedNumber(1'234'567, plain), "1,234,567");
+    EXPECT_EQ(GroupedNumber(std::numeric_limits<std::int64_t>::min(), plain), "-9,223,372,036,854,775,808");
+}
+
+/// A system's way of writing numbers, as a locale of the system would give it.
+class Punctuation : public std::numpunct<wchar_t> {
+public:
+    Punctuation(wchar_t separator, std::string grouping) : m_separator(separator), m_grouping(std::move(grouping)) {}
+
+private:
+    wchar_t do_thousands_sep() const override { return m_separator; }
+    std::string do_grouping() const override { return m_grouping; }
+    wchar_t m_separator;
+    std::string m_grouping;
+};
+
+TEST(NumberTextTest, FollowsTheSystemsWayOfGrouping) {
+    const auto styleOf = [](wchar_t separator, std::string grouping) {
+        return NumberStyleOf(std::locale(std::locale::classic(), new Punctuation(separator, std::move(grouping))));
+    };
+    struct Case {
+        NumberStyle style;
+        std::int64_t value;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {NumberStyleOf(std::locale::classic()), 12'500, "12,500"},  // groups nothing: the default
+        {styleOf(L'.', "\3"), 1'234'567, "1.234.567"},
+        {styleOf(L' ', "\3"), -12'500, "-12\u00A0500"},
+        {styleOf(L'\u202F', "\3"), 12'500, "12\u00A0500"},
+        {styleOf(L',', "\3\2"), 1'234'567, "12,34,567"},
+        {styleOf(L',', "\3\x7F"), 1'234'567, "1234,567"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GroupedNumber(c.value, c.style), c.text) << c.value;
 }
 
 }  // namespace
