@@ -1,5 +1,7 @@
 #include "board/panels/blockers/CakePanel.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "abilities/AbilityManager.h"
@@ -25,8 +27,11 @@ int QuarterNumber(PanelType type) {
     return static_cast<int>(type) - static_cast<int>(PanelType::Cake_A);
 }
 
+/// The top right, bottom left and bottom right quarters go first, and the top left one, which draws the cake, last.
+constexpr std::array kRemovalOrder{1, 2, 3, 0};
+
 void RemoveCake(const Board& topLeft) {
-    for (int quarter = kQuarters - 1; quarter >= 0; --quarter) {
+    for (const int quarter : kRemovalOrder) {
         Board* cell = MatchManager::Instance()->GetBoard(topLeft.X + quarter % 2, topLeft.Y + quarter / 2);
         const auto type = static_cast<PanelType>(static_cast<int>(PanelType::Cake_A) + quarter);
         if (!cell || !cell->GetPanel(type)) continue;
@@ -51,6 +56,7 @@ void CakePanel::Init(Board* board, PanelType type, int def, int val, std::string
     if (type == PanelType::Cake_A) {
         CakePanel_A = this;
         *m_AniCount = 1;
+        m_animation->node().tint = kWhite;
         m_animation->ClearTracks();
         m_animation->SetToSetupPose();
     } else {

@@ -51,9 +51,13 @@ Vec3 StelePanel::GetCorrectPos(int steletype) {
 
 void StelePanel::SetSteleBoards(SteleType type) {
     const glm::ivec2 size = SizeOf(type);
+    // Row by row from the anchor, except the tall shape, which goes column by column.
+    const bool byColumn = type == SteleType::Stele_2X3;
+    const int across = byColumn ? size.y : size.x;
     m_ListSteleBoard.clear();
     for (int i = 0; i < size.x * size.y; ++i) {
-        Board* cell = MatchManager::Instance()->GetBoard(m_Board->X + i % size.x, m_Board->Y + i / size.x);
+        const glm::ivec2 step = byColumn ? glm::ivec2{i / across, i % across} : glm::ivec2{i % across, i / across};
+        Board* cell = MatchManager::Instance()->GetBoard(m_Board->X + step.x, m_Board->Y + step.y);
         if (cell) m_ListSteleBoard.push_back(cell);
     }
 }
