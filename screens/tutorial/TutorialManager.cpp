@@ -161,11 +161,9 @@ Routine TutorialManager::Co_Tutorial_End() {
     if (TouchedCount > 0) co_return Tutorial_Init(false);
     Tutorial_Init(true);
 
+    // A stage that fails beneath the page goes on after a continue, and the run with it.
     const MatchManager& match = *MatchManager::Instance();
-    co_await Until([&] {
-        return match.m_StepType == StepType::Wait || match.m_StepType == StepType::Clear ||
-               match.m_StepType == StepType::Fail;
-    });
+    co_await Until([&] { return match.m_StepType == StepType::Wait || match.m_StepType == StepType::Clear; });
     if (match.m_StepType == StepType::Wait)
         Tutorial_Set();
     else

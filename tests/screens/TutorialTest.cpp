@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
+#include "platform/local/LocalAds.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/support/GameTest.h"
 
@@ -154,6 +155,26 @@ TEST_F(TutorialTest, AMoveThatMeetsTheLastGoalEndsTheRunInsteadOfShowingTheNextP
     EXPECT_FALSE(Engine::Current().SceneRoot().Child("layer").IsActive());
     Wait(5);
     EXPECT_THAT(OpenWindowNames(), ElementsAre("game_result_window"));
+}
+
+TEST_F(TutorialTest, APageMoveThatRunsOutOfMovesShowsTheNextPageOnceTheStageGoesOn) {
+    AddPage(true);
+    const TutorialInfo& second = AddPage();
+    MatchManager::SubstituteStage(kStage, ParseSketch("moves 1; R R : R; : : : :; Y Y : Y"));
+    StartStage(kStage, true);
+    Move(3, 0, 2, 0);
+    Settle();
+    ASSERT_THAT(OpenWindowNames(), ElementsAre("game_continue_window"));
+    EXPECT_FALSE(Engine::Current().SceneRoot().Child("layer").IsActive());
+
+    Press("continue");
+    Wait(platform::LocalAds::kRewardTime + 1);
+    Press("ad_collect");  // The first continue costs an advertisement.
+    Settle();
+    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_TRUE(Tutorial().isTutorial);
+    EXPECT_EQ(Tutorial().CurrentInfo, &second);
+    EXPECT_THAT(PressableButtons(), ElementsAre("tutorial_next"));
 }
 
 TEST_F(TutorialTest, TwoQuickTapsSkipNoPageAndNextCanMakeTheMove) {
