@@ -129,10 +129,9 @@ Routine GameManager::Co_Consent() {
     co_await Until([this] { return !m_awaitingAnswer; });
 }
 
-// The work takes a few frames at most. Letting the bar keep up makes the title a screen instead of a flash.
 Routine GameManager::Co_AdvanceLoading() {
     UI_Main::Instance()->ProgressState();
-    co_await (isPlayFromEditor ? NextFrame() : Seconds(UI_Main::kStepTime));
+    co_await NextFrame();
 }
 
 void GameManager::FinishStartUp() {

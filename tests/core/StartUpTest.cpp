@@ -86,6 +86,16 @@ TEST_F(StartUpTest, EachStageWaitsForTheOneBefore) {
     EXPECT_FALSE(Saved().gameOption.GamePlayFirst);
 }
 
+TEST_F(StartUpTest, OnceNothingIsAwaitedStartUpTakesAFewFrames) {
+    Settings::Current().scene.agreement = false;
+    WaitUntil([] { return GameManager::Instance() && Manager().IsStartingUp(); }, "start-up");
+    int frames = 0;
+    for (; Manager().IsStartingUp() && frames < Time::kFramesPerSecond; ++frames) Step();
+    // A frame after each stage of the bar, and one or two for each request answered at once.
+    EXPECT_LE(frames, 12);
+    EXPECT_EQ(Manager().GetGameState(), GAMESTATE::ThreeMatch);
+}
+
 TEST(BrokenStartUpTest, WithoutItsAgreementWindowTheGameSaysSoAndQuitsUnaccepted) {
     namespace fs = std::filesystem;
     const test::TempFolder folder;
