@@ -69,7 +69,10 @@ private:
     void ShowTalkBox(const TutorialInfo& page);
     void CutOutCells(const TutorialInfo& page, std::vector<Vec2>& touches);
     void CutOutTarget(const TutorialInfo& page, const TargetInfo& target, std::vector<Vec2>& touches);
-    void CutOut(Vec2 corner, Vec2 size);
+    enum class Edge { Square, Soft };
+    void CutOut(Vec2 corner, Vec2 size, Edge edge = Edge::Square);
+    /// The rims of the holes take the colour of the dimming that is shown.
+    void TintCutOutEdges();
     Vec2 CentreOf(const Board& cell) const;
     void ShowArrow(Rect element, bool fromBelow);
     void ShowFinger(const std::vector<Vec2>& touches);

@@ -65,6 +65,7 @@ void TutorialManager::ShowPage(const TutorialInfo& page) {
     TouchedCount = static_cast<int>(touches.size());
     ShowFinger(touches);
     ShowButtons(page, !touches.empty());
+    TintCutOutEdges();
 }
 
 void TutorialManager::ShowTalkBox(const TutorialInfo& page) {
@@ -113,7 +114,7 @@ void TutorialManager::CutOutTarget(const TutorialInfo& page, const TargetInfo& t
 
     const Vec2 centre = Root->WorldPlacement().Inverse() * Vec2(entry->Obj->WorldPosition()) + target.pos;
     const Rect area = Rect::Around(centre, target.bound);
-    CutOut(area.min, target.bound);
+    CutOut(area.min, target.bound, Edge::Soft);
     if (target.arrow) ShowArrow(area, page.m_ArrowBottom);
     if (!target.touch) return;
 
@@ -129,13 +130,26 @@ void TutorialManager::CutOutTarget(const TutorialInfo& page, const TargetInfo& t
         pressed.Subscribe(this, [button] { button->clicked.Raise(); });
 }
 
-void TutorialManager::CutOut(Vec2 corner, Vec2 size) {
+void TutorialManager::CutOut(Vec2 corner, Vec2 size, Edge edge) {
     UIMask& mask = *ObjectPool::Instance()->GetObject<UIMask>(PF_Mask, Root->Child("cut_outs"));
     mask.node().scale = Vec2(1);
     mask.node().position = Vec3(corner, 0);
     mask.size = size;
     mask.Build();
     List_Mask.emplace_back(mask.node());
+
+    // Square holes suit cells, which line up with the board; a round button or a label gets a rounded, soft one.
+    Node& rim = mask.node().Child("edge");
+    rim.SetActive(edge == Edge::Soft);
+    rim.position = Vec3(size / 2.f, rim.position.z);
+    rim.size = size;
+}
+
+void TutorialManager::TintCutOutEdges() {
+    const Image& dimming = (Bg->IsActive() ? *Bg : *Bg_Small).Require<Image>();
+    for (const Handle<Node>& mask : List_Mask) {
+        if (mask) mask->Child<Image>("edge").color = dimming.color;
+    }
 }
 
 Vec2 TutorialManager::CentreOf(const Board& cell) const {
