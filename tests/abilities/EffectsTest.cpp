@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "abilities/effects/Bezier.h"
 #include "abilities/effects/EffectManager.h"
 #include "abilities/effects/GhostEffect.h"
@@ -69,15 +71,32 @@ TEST_F(Effects, EveryParticleTemplateShowsSomethingAndOutlivesItsParticles) {
     EXPECT_EQ(templates, 33);
 }
 
-TEST_F(Effects, AVariantChoosesItsPartOfEachSheetAndWrapsBeyondIt) {
-    const std::pair<int, int> kVariantAndFirstFrame[] = {{0, 0}, {4, 12}, {5, 15}, {6, 0}, {-1, 15}};
-    for (const auto& [variant, first] : kVariantAndFirstFrame) {
+TEST_F(Effects, AVariantChoosesItsPartOfEachSheet) {
+    // Each particle draws one of the variant's three frames; past the sheet there is nothing left to draw from.
+    const std::tuple<int, float, float> kVariantAndFrames[] = {
+        {0, 0, 2.99f}, {4, 12, 14.99f}, {5, 15, 17.99f}, {6, 18, 18}, {-1, -3, -0.01f}};
+    for (const auto& [variant, low, high] : kVariantAndFrames) {
+        SCOPED_TRACE(variant);
         Registry().ChameleonEffect({1, 2, 0}, variant);
         const Node& effect = Playing<ParticleManager>().back()->node();
         EXPECT_THAT(effect.WorldPosition(), IsAt(Vec3(1, 2, -2)));
         const FloatRange frames = effect.Child<ParticleSystem>("shards").settings.frame;
-        EXPECT_NEAR(frames.low * 18, first, 0.001f);
-        EXPECT_NEAR(frames.high * 18, first + 2.99f, 0.005f);
+        EXPECT_NEAR(frames.low * 18, low, 0.001f);
+        EXPECT_NEAR(frames.high * 18, high, 0.005f);
+    }
+
+    // Without the draw, the systems show consecutive frames, and past the sheet their places in the list.
+    ParticleManager& fixed = *Playing<ParticleManager>().back();
+    fixed.m_ImageRandom = false;
+    fixed.m_ImageTotalCnt = 12;
+    fixed.m_ImageBundleCnt = 2;
+    const std::pair<int, std::array<float, 3>> kFixedFrames[] = {{3, {6 / 12.f, 7 / 12.f, 8 / 12.f}}, {6, {1, 1, 2}}};
+    for (const auto& [variant, places] : kFixedFrames) {
+        fixed.Play(Vec3(0), variant, 0.f);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_FLOAT_EQ(fixed.m_ListParticle[i]->settings.frame.low, places[i]) << variant << " " << i;
+            EXPECT_FLOAT_EQ(fixed.m_ListParticle[i]->settings.frame.high, places[i]) << variant << " " << i;
+        }
     }
 }
 

@@ -73,17 +73,23 @@ void ParticleManager::OneMatSystem(int tex_index) {
         Debug::LogError("EffectManager Setting " + node().name);
         return;
     }
-    const auto wrapped = [this](int frame) { return (frame % m_ImageTotalCnt + m_ImageTotalCnt) % m_ImageTotalCnt; };
     const float unit = 1.f / static_cast<float>(m_ImageTotalCnt);
-    const int start = wrapped(tex_index * m_ImageBundleCnt);
+    const int start = tex_index * m_ImageBundleCnt;
 
-    // The very end of the range already belongs to the next variant.
+    // The very end of a drawn range already belongs to the next variant.
     constexpr float kShortOfNext = 0.01f;
-    const bool draws = m_ImageRandom && m_ImageRandomCnt > 0 && start + m_ImageRandomCnt <= m_ImageTotalCnt;
-    const float width = draws ? unit * (static_cast<float>(m_ImageRandomCnt) - kShortOfNext) : 0;
     for (int i = 0; i < std::ssize(m_ListParticle); ++i) {
-        const float low = unit * static_cast<float>(m_ImageRandom ? start : wrapped(start + i));
-        m_ListParticle[i]->settings.frame = {low, low + width};
+        FloatRange& frame = m_ListParticle[i]->settings.frame;
+        if (m_ImageRandom) {
+            const float low = unit * static_cast<float>(start);
+            const bool fits = start + m_ImageRandomCnt <= m_ImageTotalCnt;
+            constant = fits ? unit * static_cast<float>(start + m_ImageRandomCnt) : low;
+            frame = {low, constant > low ? constant - unit * kShortOfNext : low};
+        } else {
+            // Past the end of the sheet a system takes its place in the list instead.
+            constant = start + i > m_ImageTotalCnt ? static_cast<float>(i) : unit * static_cast<float>(start + i);
+            frame = {constant, constant};
+        }
     }
 }
 
@@ -97,7 +103,8 @@ void ParticleManager::ParticleDestroy() {
     DestroyItem = 0;
     for (const ParticleSystem* system : m_ListParticle) {
         const ParticleSettings& settings = system->settings;
-        DestroyItem = std::max(DestroyItem, settings.delay + settings.duration + settings.lifetime.high);
+        particletime = settings.delay + settings.duration + settings.lifetime.high;
+        DestroyItem = std::max(DestroyItem, particletime);
     }
     SetRestoreTime(DestroyItem);
 }

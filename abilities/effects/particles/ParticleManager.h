@@ -21,8 +21,10 @@ public:
     bool m_ImageRandom = false;   ///< Each particle draws a frame. Otherwise the systems show consecutive ones.
     int m_ImageRandomCnt = 0;     ///< The frames that it draws from.
     float DestroyItem = 0;        ///< How long the latest play lasts.
+    float particletime = 0;       ///< How long its last system lasts.
+    float constant = 0;           ///< The place on the sheet that the latest variant chose, for a look at it.
 
-    /// A variant beyond the sheet wraps round.
+    /// A variant beyond the sheet shows its last frames.
     void Play(Vec3 pos, int tex_index, float z);
     void Play(Vec3 pos, float size, float z);
     /// Tinting leaves each system its own alpha.
