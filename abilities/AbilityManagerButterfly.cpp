@@ -94,8 +94,13 @@ void AbilityManager::Land(const Flight& flight) {
 
     HitForCombo(*target);
     FireLine(flight.combine, target, flight.combinecolor);
-    if (flight.combine == ItemType::Bomb) Ability_Bomb(target, flight.butterfly, BombItem::kRange, false, nullptr);
-    flight.butterfly->ReStore(kTrailLingerTime);
+    const Action restore = [butterfly = flight.butterfly] {
+        if (ButterFlyItem* item = butterfly.Live()) item->ReStore(kTrailLingerTime);
+    };
+    // A bomb that it carries puts it away as it goes off.
+    if (flight.combine == ItemType::Bomb)
+        return Ability_Bomb(target, flight.butterfly, BombItem::kRange, false, restore);
+    restore();
 }
 
 }  // namespace game

@@ -176,7 +176,7 @@ Routine AbilityManager::Co_Ability_WideLanes(SwappedPair pair, bool diagonal, Ac
     m_MatchMgr->SpecialEffect = true;
     CombineEffect(*line.piece, *bomb.piece);
     co_await Seconds(kMergeWait);
-    m_EffectMgr->SignEffect(line.piece.Live(), kWarningTime, 1);
+    m_EffectMgr->SignEffect(line.Sprite(), kWarningTime, 1);
     co_await Seconds(kBeat);
 
     Shake(kShakePower);
@@ -206,7 +206,7 @@ void AbilityManager::Ability_BombBomb(int range, Action complete) {
 Routine AbilityManager::Co_Ability_BombBomb(SwappedPair pair, int range, Action complete) {
     CombineEffect(*pair.a.piece, *pair.b.piece);
     co_await Seconds(kBeat);
-    m_EffectMgr->SignEffect(pair.a.piece.Live(), kWarningTime, 1);
+    m_EffectMgr->SignEffect(pair.a.Sprite(), kWarningTime, 1);
     co_await Seconds(kBeat);
     const std::array colors{ItemManager::GetColor(pair.a.color), ItemManager::GetColor(pair.b.color)};
     m_EffectMgr->BombBigEffect(pair.Centre()->GetBoardPos(), colors);

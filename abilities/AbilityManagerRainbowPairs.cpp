@@ -164,8 +164,8 @@ Routine AbilityManager::Co_Ability_RainbowRainbow(Board* board, Action complete)
     partner.piece->node().scale = Vec2(0);
     if (windUp > 0) co_await Seconds(windUp);
 
-    m_EffectMgr->SignEffect(pair.a.piece.Live(), kWarningTime, 1);
-    m_EffectMgr->SignEffect(pair.b.piece.Live(), kWarningTime, 1);
+    m_EffectMgr->SignEffect(pair.a.Sprite(), kWarningTime, 1);
+    m_EffectMgr->SignEffect(pair.b.Sprite(), kWarningTime, 1);
     if (rainbow.Live()) rainbow->StopCombineEffect();
     co_await Seconds(kPairFlashTime);
 

@@ -13,6 +13,12 @@ struct SwappedPair {
         ColorType color;
 
         explicit Half(Item& item) : piece(item), cell(item.m_Board), kind(item.m_ItemType), color(item.m_Color) {}
+
+        /// What a flash goes over; null once the piece has gone.
+        SpriteRenderer* Sprite() const {
+            const Item* item = piece.Live();
+            return item ? item->m_SpriteRender : nullptr;
+        }
     };
 
     Half a{**Item::Swap_A};  ///< The piece that the player dragged. It is drawn on the other's cell by now.
