@@ -1,6 +1,9 @@
 #include <ranges>
 
+#include "board/ItemManager.h"
 #include "board/pieces/special/ButterFlyItem.h"
+#include "board/pieces/special/LineItem.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/abilities/AbilityTest.h"
 
 namespace game {
@@ -24,6 +27,21 @@ TEST_F(SpecialPieces, ALineSweepsItsRowOrColumnOutwards) {
     RunOut();
     for (int y = 1; y < 9; ++y) EXPECT_EQ(HitAt(0, y), 6 + 4 * (y - 1));
     EXPECT_EQ(HitCount(), 9);
+}
+
+TEST_F(SpecialPieces, ALinesLightTakesItsColoursPartOfTheSheet) {
+    for (const bool colourless : {false, true}) {
+        SCOPED_TRACE(colourless ? "colourless" : "coloured");
+        Boot();
+        Match().IsSpecialItemEx = colourless;
+        Play(Grid({{{2, 2}, "lineX+B"}, {{6, 6}, "cross+O"}}, ":"));
+        const ParticleSystem& blue = *static_cast<LineItem&>(*Cell(2, 2).m_item).Light;
+        const ParticleSystem& orange = *static_cast<LineItem&>(*Cell(6, 6).m_item).Light;
+        EXPECT_FLOAT_EQ(blue.settings.frame.low, colourless ? 0 : 3 / 6.f);
+        EXPECT_FLOAT_EQ(orange.settings.frame.high, colourless ? 0 : 5 / 6.f);
+        EXPECT_EQ(blue.color == ItemManager::GetColor(ColorType::BLUE).WithAlpha(blue.color.a), !colourless);
+        EXPECT_TRUE(blue.IsEmitting());
+    }
 }
 
 TEST_F(SpecialPieces, ACrossSweepsBothDiagonalsMoreSlowly) {

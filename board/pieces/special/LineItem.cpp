@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityManager.h"
 #include "engine/render/ParticleSystem.h"
+#include "match/MatchManager.h"
 
 namespace game {
 
@@ -35,6 +36,10 @@ void LineItem::CombineBrust(ItemType combinetype, Action complete) {
 
 void LineItem::SetColor(ColorType color) {
     Light->Stop();
+    // The light's sheet may hold a picture for each colour, in their order. A colourless piece takes the first.
+    const bool colorless = m_MatchMgr->IsSpecialItemEx || color == ColorType::None;
+    const float frame = colorless ? 0 : static_cast<float>(static_cast<int>(color) - 1) / MatchDefine::MaxColor;
+    Light->settings.frame = {frame, frame};
     GlowingItem::SetColor(color);
 }
 

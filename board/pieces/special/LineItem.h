@@ -12,7 +12,7 @@ public:
     bool CheckCombine(ItemType combinetype) const override;
     void CombineBrust(ItemType combinetype, Action complete) override;
     void MissionApply() override;
-    /// Its light starts afresh in the new colour.
+    /// Its light starts afresh in the new colour, and on that colour's part of its sheet.
     void SetColor(ColorType color) override;
 };
 
