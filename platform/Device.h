@@ -22,8 +22,8 @@ public:
     virtual ~Device() = default;
 
     virtual const Info& GetInfo() const = 0;
-    /// A web or "mailto:" address; any other kind is refused.
-    virtual void OpenLink(const std::string& address) = 0;
+    /// A web or "mailto:" address; any other kind is refused. False when it was refused, or nothing could open it.
+    virtual bool OpenLink(const std::string& address) = 0;
 };
 
 }  // namespace platform

@@ -5,13 +5,36 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ranges>
 #include <stdexcept>
+#include <string_view>
+
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+#include <unistd.h>
+#define CRUMBFALL_LINKS_BY_XDG_OPEN 1
+#endif
 
 namespace engine::desktop {
 namespace {
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
+
+// Here SDL hands a link to "xdg-open", and reports success whether or not that program exists. So the search that
+// starting it would make is made first, through the same folders.
+bool HasLinkOpener() {
+#ifdef CRUMBFALL_LINKS_BY_XDG_OPEN
+    const char* path = std::getenv("PATH");
+    for (const auto folder : std::views::split(std::string_view(path ? path : "/bin:/usr/bin"), ':')) {
+        const std::string_view name(folder.begin(), folder.end());
+        const std::filesystem::path program = std::filesystem::path(name.empty() ? "." : name) / "xdg-open";
+        if (::access(program.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
 
 }  // namespace
 
@@ -26,7 +49,7 @@ std::filesystem::path UserDataFolder(const std::string& application) {
 bool OpenLink(const std::string& address) {
     const bool safe =
         address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
-    return safe && SDL_OpenURL(address.c_str()) == 0;
+    return safe && HasLinkOpener() && SDL_OpenURL(address.c_str()) == 0;
 }
 
 std::string SystemLanguage() {

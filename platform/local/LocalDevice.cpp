@@ -34,9 +34,14 @@ LocalDevice::LocalDevice(engine::Preferences& state, std::string productName, st
             .version = std::move(version)};
 }
 
-void LocalDevice::OpenLink(const std::string& address) {
-    if (!m_opensLinks) return withheldLinks.push_back(address);
-    if (!engine::desktop::OpenLink(address)) engine::Log::Warning("cannot open \"" + address + "\"");
+bool LocalDevice::OpenLink(const std::string& address) {
+    if (!m_opensLinks) {
+        withheldLinks.push_back(address);
+        return withheldLinksOpen;
+    }
+    const bool opened = engine::desktop::OpenLink(address);
+    if (!opened) engine::Log::Warning("cannot open \"" + address + "\"");
+    return opened;
 }
 
 }  // namespace platform

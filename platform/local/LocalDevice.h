@@ -14,11 +14,13 @@ public:
     Info info;
     /// The addresses that were asked for while links are not to be opened.
     std::vector<std::string> withheldLinks;
+    /// What a withheld link answers: as on a desktop with a program for links, or with none.
+    bool withheldLinksOpen = true;
 
     LocalDevice(engine::Preferences& state, std::string productName, std::string version, bool opensLinks);
 
     const Info& GetInfo() const override { return info; }
-    void OpenLink(const std::string& address) override;
+    bool OpenLink(const std::string& address) override;
 
 private:
     bool m_opensLinks;

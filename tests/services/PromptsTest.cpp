@@ -24,6 +24,23 @@ TEST_F(PromptsTest, TheAgreementsLinksOpenWhenTheyAreTapped) {
     EXPECT_THAT(links, ElementsAre(*tables.GetConfigs("privacypolicy_aos"), *tables.GetConfigs("termsofservice_aos")));
 }
 
+TEST_F(PromptsTest, ALinkThatNothingOpensIsShownInANotice) {
+    Local().device.withheldLinksOpen = false;
+    OpenAgreement();
+    const Vec2 centre = ScreenPointOf(engine().SceneRoot().Child("terms"));
+    for (float offset = 260; offset > -260 && Local().device.withheldLinks.empty(); offset -= 20) {
+        Click(centre + Vec2(0, offset));
+    }
+    ASSERT_THAT(Local().device.withheldLinks, testing::SizeIs(1));
+    Settle();
+
+    const std::string& address = Local().device.withheldLinks.front();
+    const std::string notice = TableDataManager::Instance()->GetLocalizeText(244) + "\n" + address;
+    EXPECT_THAT(WordsOn(WindowIds::notice_window), Contains(notice));
+    Choose("notice_window/ok");
+    EXPECT_THAT(OpenWindowNames(), ElementsAre("agreement_window")) << "the agreement still waits for an answer";
+}
+
 TEST_F(PromptsTest, RatingIsRecordedOnlyWhenThePlayerAgrees) {
     GoToMap();
     for (const auto& [button, recorded] : {std::pair("close", false), std::pair("rate", true)}) {

@@ -1,8 +1,7 @@
 #include "screens/widgets/text/TextLinks.h"
 
 #include "engine/ui/Text.h"
-#include "platform/Device.h"
-#include "platform/Services.h"
+#include "screens/windows/dialogs/LinkNotice.h"
 
 namespace game {
 
@@ -10,7 +9,7 @@ REGISTER_COMPONENT(TextLinks);
 
 void TextLinks::OnPointerClick(const PointerEvent& event) {
     const std::string address = node().Require<Text>().LinkAt(event.world);
-    if (!address.empty()) platform::Services::Current().device.OpenLink(address);
+    if (!address.empty()) OpenLinkOrShowAddress(address);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "screens/widgets/text/TextLocalization.h"
 #include "screens/windows/WindowManager.h"
+#include "screens/windows/dialogs/LinkNotice.h"
 #include "screens/windows/dialogs/NoticeWindow.h"
 #include "screens/windows/dialogs/TwoButtonWindow.h"
 
@@ -31,7 +32,7 @@ platform::Device& ThisDevice() {
 
 void OpenConfiguredLink(std::string_view key) {
     if (const std::optional<std::string> link = TableDataManager::Instance()->GetConfigs(key))
-        ThisDevice().OpenLink(*link);
+        OpenLinkOrShowAddress(*link);
 }
 
 void ShowNotice(std::string_view text, Action action = nullptr) {
@@ -91,7 +92,7 @@ void OptionWindow::Support() {
     const platform::Device::Info& info = ThisDevice().GetInfo();
     const std::string body = fmt::format("Support Mail.\nApp Version: {}\nDevice Model : {}\nDevice OS : {}\n\n",
                                          info.version, info.model, info.operatingSystem);
-    ThisDevice().OpenLink(
+    OpenLinkOrShowAddress(
         fmt::format("mailto:{}?subject={}&body={}", *address, EscapeURL(info.productName), EscapeURL(body)));
 }
 

@@ -4,8 +4,7 @@
 #include "core/tables/TableDataManager.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
-#include "platform/Device.h"
-#include "platform/Services.h"
+#include "screens/windows/dialogs/LinkNotice.h"
 #include "screens/windows/stage/StageAds.h"
 #include "screens/windows/stage/StageFlow.h"
 #include "services/ads/AdManager.h"
@@ -56,7 +55,7 @@ void GameQuitWindow::BackButtonClick() {
 
 void GameQuitWindow::OnMoreGameClick() {
     if (const auto link = TableDataManager::Instance()->GetConfigs("moregame_aos")) {
-        platform::Services::Current().device.OpenLink(*link);
+        OpenLinkOrShowAddress(*link);
     }
 }
 
