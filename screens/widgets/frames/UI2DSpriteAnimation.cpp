@@ -27,6 +27,7 @@ int UI2DSpriteAnimation::RepeatIndex(int val, int max) {
 void UI2DSpriteAnimation::Configure(const Props& props) {
     props.Read("frames", frames);
     props.Read("framerate", framerate);
+    props.Read("ignoreTimeScale", ignoreTimeScale);
     props.Read("loop", loop);
 }
 
@@ -35,7 +36,7 @@ void UI2DSpriteAnimation::Update() {
         SetEnabled(false);
         return;
     }
-    if (framerate == 0 || Time::Frame() < mUpdate) return;
+    if (framerate == 0 || Now() < mUpdate) return;
     if (IsAtEnd()) {
         SetEnabled(false);
         OnRunEnd();
@@ -47,7 +48,7 @@ void UI2DSpriteAnimation::Update() {
 
 void UI2DSpriteAnimation::UpdateSprite() {
     if (!Show(CurrentFrame()) || framerate == 0) return;
-    mUpdate = Time::Frame() + Time::FramesFor(std::abs(1.f / static_cast<float>(framerate)));
+    mUpdate = Now() + Time::FramesFor(std::abs(1.f / static_cast<float>(framerate)));
 }
 
 bool UI2DSpriteAnimation::Show(const Sprite* sprite) {
@@ -63,6 +64,11 @@ bool UI2DSpriteAnimation::Show(const Sprite* sprite) {
 
 const Sprite* UI2DSpriteAnimation::CurrentFrame() const {
     return frameIndex >= 0 && frameIndex < std::ssize(frames) ? frames[frameIndex] : nullptr;
+}
+
+// The unscaled clock and the game's clock never part, so either choice of `ignoreTimeScale` reads the frame count.
+std::int64_t UI2DSpriteAnimation::Now() const {
+    return Time::Frame();
 }
 
 int UI2DSpriteAnimation::FirstIndex() const {

@@ -12,11 +12,14 @@ namespace game {
 
 /// A flip book on the node's sprite renderer or image. It plays exactly while it is enabled.
 ///
-/// Template keys: `frames`, `framerate`, `loop`.
+/// Template keys: `frames`, `framerate`, `ignoreTimeScale`, `loop`.
 class UI2DSpriteAnimation : public Component {
 public:
     int frameIndex = 0;
     int framerate = 20;  ///< A negative rate plays backwards, and 0 holds the frame.
+    /// Paces the frames by the clock that runs on whatever the game does, rather than by the game's own clock. Both
+    /// are the engine's frame count, since nothing ever slows or stops the game's clock.
+    bool ignoreTimeScale = true;
     bool loop = true;
     std::vector<const Sprite*> frames;
 
@@ -47,6 +50,8 @@ private:
     int FirstIndex() const;
     int NextIndex() const { return frameIndex + (framerate > 0 ? 1 : -1); }
     bool IsAtEnd() const;
+    /// The clock that paces the frames, in frames.
+    std::int64_t Now() const;
 
     SpriteGraphic* m_graphic = nullptr;
     std::int64_t mUpdate = 0;  ///< The engine frame in which the next picture is due.
