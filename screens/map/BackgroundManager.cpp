@@ -42,7 +42,8 @@ void BackgroundManager::CheckNoti() {
 void BackgroundManager::CheckBackground() {
     const int latest = PlayerAssetManager::Instance()->GetBackground();
     for (SpriteGraphic* image : m_objectList) {
-        const BackgroundObject* row = TableDataManager::Instance()->GetBackgroundObject(image->sprite->name);
+        const BackgroundObject* row =
+            image->sprite ? TableDataManager::Instance()->GetBackgroundObject(image->sprite->name) : nullptr;
         const bool isWon = row && row->stage <= latest;
         if (isWon && row->stage == latest && std::exchange(isNew, false) && m_bgEff) {
             m_newImage = image;
@@ -74,6 +75,8 @@ Routine BackgroundManager::Co_Arrive(std::string icon) {
     Node& flyer = m_MoveObj->node();
     m_MoveObj->sprite = AtlasManager::Instance()->GetSprite(icon);
     flyer.position = kFlightStart;
+    flyer.scale = Vec2(1);
+    flyer.rotation = 0;
     flyer.size = kFlightStartSize;
     flyer.SetActive(true);
     m_moveSequence =

@@ -26,6 +26,8 @@ public:
 protected:
     void Configure(const Props& props) override { props.Read("road", m_road); }
     void OnCreate() override;
+    /// Shows the record that the button was given before it was first drawn, if any.
+    void OnFirstFrame() override { Init(stageData ? &*stageData : nullptr); }
     void OnDisable() override { EndStarDisplay(); }
 
 private:
