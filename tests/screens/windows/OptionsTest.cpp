@@ -50,6 +50,12 @@ TEST_F(OptionsTest, LinksComeFromTheTableAndTheMailIsEscaped) {
                             "Device%20OS%20%3A%20OS%201%0A%0A"));
 }
 
+TEST_F(OptionsTest, AMailThatNothingCanSendNamesTheAddressAlone) {
+    game().services().device.withheldLinksOpen = false;
+    Use({"support"});
+    EXPECT_THAT(Words("notice_window/message"), testing::EndsWith("\nsupport@crumbfall.example"));
+}
+
 TEST_F(OptionsTest, TheLicencePanelNamesTheVersionOnce) {
     Use({"close", "gear", "options", "licences"});
     EXPECT_EQ(Words("licence_panel/text").rfind("ver- "), 0u);
