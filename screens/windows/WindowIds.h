@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace game {
 
 /// Each window's template is "ui/" followed by its name here.
@@ -31,6 +33,12 @@ enum class WindowIds {
     background_get_window,
     consent_window,
     end,
+};
+
+/// Hashes and compares identifiers by their numbers, for the maps that they key.
+struct WindowIdComparer {
+    bool operator()(WindowIds x, WindowIds y) const { return static_cast<int>(x) == static_cast<int>(y); }
+    std::size_t operator()(WindowIds id) const { return std::hash<int>{}(static_cast<int>(id)); }
 };
 
 }  // namespace game

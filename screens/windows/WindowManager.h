@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "screens/windows/BackBaseWindow.h"
@@ -58,7 +58,7 @@ private:
     Node* m_windowRoot = nullptr;
     Node* m_background = nullptr;
     std::vector<Handle<BackBaseWindow>> m_backWindowList;  ///< The most recently opened is last.
-    std::map<WindowIds, Handle<BaseWindow>> m_windowList;
+    std::unordered_map<WindowIds, Handle<BaseWindow>, WindowIdComparer, WindowIdComparer> m_windowList;
     bool isPause = false;
 };
 
