@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <ranges>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,12 +24,14 @@ using SdlOwned = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); }
 bool HasLinkOpener() {
 #ifdef CRUMBFALL_LINKS_BY_XDG_OPEN
     const char* path = std::getenv("PATH");
-    for (const auto folder : std::views::split(std::string_view(path ? path : "/bin:/usr/bin"), ':')) {
-        const std::string_view name(folder.begin(), folder.end());
-        const std::filesystem::path program = std::filesystem::path(name.empty() ? "." : name) / "xdg-open";
+    std::string_view folders(path ? path : "/bin:/usr/bin");
+    while (true) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        const std::filesystem::path program = std::filesystem::path(folder.empty() ? "." : folder) / "xdg-open";
         if (::access(program.c_str(), X_OK) == 0) return true;
+        if (folder.size() == folders.size()) return false;
+        folders.remove_prefix(folder.size() + 1);
     }
-    return false;
 #else
     return true;
 #endif
