@@ -21,8 +21,18 @@ void LanguageWindow::Choose(std::string_view code) {
 }
 
 void LanguageWindow::OnCreate() {
-    for (const std::string_view code : kLanguageCodes) {
-        m_languageList.push_back(Bind(code, [this, code] { Choose(code); }).node().FindChild("tick"));
+    using Choice = void (LanguageWindow::*)();
+    static constexpr std::array<Choice, kLanguageCodes.size()> kButtons{
+        &LanguageWindow::ko_Click,    &LanguageWindow::en_Click,    &LanguageWindow::ja_Click,
+        &LanguageWindow::ch_tw_Click, &LanguageWindow::ch_cn_Click, &LanguageWindow::hi_Click,
+        &LanguageWindow::ar_Click,    &LanguageWindow::ru_Click,    &LanguageWindow::de_Click,
+        &LanguageWindow::pl_Click,    &LanguageWindow::fr_Click,    &LanguageWindow::it_Click,
+        &LanguageWindow::es_Click,    &LanguageWindow::pt_Click,    &LanguageWindow::tr_Click,
+        &LanguageWindow::th_Click,    &LanguageWindow::vi_Click,    &LanguageWindow::id_Click,
+        &LanguageWindow::ms_Click,    &LanguageWindow::uk_Click,    &LanguageWindow::ro_Click,
+        &LanguageWindow::nl_Click};
+    for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
+        m_languageList.push_back(Bind(kLanguageCodes[language], kButtons[language]).node().FindChild("tick"));
     }
     Bind("close", &LanguageWindow::BackButtonClick);
 }

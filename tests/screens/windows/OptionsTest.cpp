@@ -39,6 +39,17 @@ TEST_F(OptionsTest, ALanguageShowsAtOnceEverywhereAndIsKept) {
     EXPECT_EQ(TableDataManager::Instance()->CurrentLanguage(), Language::DE);
 }
 
+TEST_F(OptionsTest, EachLanguageButtonChoosesItsOwnLanguage) {
+    Use({"language"});
+    for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
+        const std::string_view code = kLanguageCodes[language];
+        Use({code});
+        EXPECT_EQ(TableDataManager::Instance()->CurrentLanguage(), Language(language)) << code;
+        EXPECT_TRUE(Shows(fmt::format("language_window/{}/tick", code))) << code;
+        EXPECT_EQ(TableDataManager::Instance()->isArabic(), code == "ar") << code;
+    }
+}
+
 TEST_F(OptionsTest, LinksComeFromTheTableAndTheMailIsEscaped) {
     platform::LocalDevice& device = game().services().device;
     device.info = {.model = "Tö & Co+", .operatingSystem = "OS 1", .productName = "Crumb fall", .version = "1.2"};
