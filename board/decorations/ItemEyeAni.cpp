@@ -18,8 +18,10 @@ void Dress(SpriteRenderer& eyes, const std::vector<const Sprite*>& sprites, int 
 void ItemEyeAni::Configure(const Props& props) {
     ReadSpriteList(props, "m_openSprite", m_openSprite);
     ReadSpriteList(props, "m_closeSprite", m_closeSprite);
-    props.Read("openAfter", m_openAfter);
-    props.Read("closeAfter", m_closeAfter);
+    props.Read("m_openMinTime", m_openMinTime);
+    props.Read("m_openMaxTime", m_openMaxTime);
+    props.Read("m_closeMinTime", m_closeMinTime);
+    props.Read("m_closeMaxTime", m_closeMaxTime);
 }
 
 void ItemEyeAni::OnCreate() {
@@ -37,7 +39,9 @@ void ItemEyeAni::SetColor(int idx) {
 Routine ItemEyeAni::Co_Blink() {
     while (true) {
         const bool open = m_open->node().IsActive();
-        co_await Seconds((open ? m_closeAfter : m_openAfter).Draw(Random::Looks()));
+        const FloatRange wait =
+            open ? FloatRange{m_closeMinTime, m_closeMaxTime} : FloatRange{m_openMinTime, m_openMaxTime};
+        co_await Seconds(wait.Draw(Random::Looks()));
         ShowEyes(!open);
     }
 }

@@ -8,8 +8,7 @@ namespace game {
 
 /// Blinks a piece's eyes, which are the sprites of the children "open" and "close".
 ///
-/// Template keys: `m_openSprite` and `m_closeSprite`, by colour (see SpriteList.h); `openAfter` and `closeAfter`, each
-/// a range of seconds.
+/// Template keys: `m_openSprite` and `m_closeSprite`, by colour (see SpriteList.h); the four times, in seconds.
 class ItemEyeAni final : public Component {
 public:
     /// An index beyond a list shows its first entry.
@@ -25,8 +24,11 @@ private:
     Routine Co_Blink();
     void ShowEyes(bool open);
 
-    FloatRange m_openAfter{1, 3};
-    FloatRange m_closeAfter{3, 5};
+    // Closed eyes open after a time between the first two; open eyes close after one between the others.
+    float m_openMinTime = 1;
+    float m_openMaxTime = 3;
+    float m_closeMinTime = 3;
+    float m_closeMaxTime = 5;
     SpriteRenderer* m_open = nullptr;
     SpriteRenderer* m_close = nullptr;
     std::vector<const Sprite*> m_openSprite;
