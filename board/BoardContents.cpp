@@ -177,7 +177,8 @@ void Board::SetDropRotation(Node& trans) const {
         case DROP_DIR::D: trans.rotation = 180; break;
         case DROP_DIR::L: trans.rotation = 90; break;
         case DROP_DIR::R: trans.rotation = -90; break;
-        default: trans.rotation = 0;
+        case DROP_DIR::U: trans.rotation = 0; break;
+        default: break;
     }
 }
 
