@@ -52,10 +52,12 @@ void ChameleonItem::PlayIdle() {
 }
 
 void ChameleonItem::PlayChange1() {
+    Rest();
     Play("paly01", kChameleonSpeed);
 }
 
 void ChameleonItem::PlayChange2() {
+    Rest();
     Play("paly02", kChameleonSpeed);
 }
 

@@ -60,6 +60,7 @@ void JellyMon::SetSprite(int index) {
 }
 
 void JellyMon::ResetSprite() {
+    m_animation->node().tint = kWhite;
     SkinnedItem::ResetSprite();
     m_actor->scale = Vec2(1);
     if (m_IsFull()) {

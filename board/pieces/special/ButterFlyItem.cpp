@@ -1,6 +1,7 @@
 #include "board/pieces/special/ButterFlyItem.h"
 
 #include "abilities/AbilityManager.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/input/Collider.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -62,6 +63,7 @@ void ButterFlyItem::CombineBrust(ItemType combinetype, Action complete) {
 
 void ButterFlyItem::ResetSprite() {
     GlowingItem::ResetSprite();
+    m_animation->node().tint = kWhite;
     Rest();
 }
 

@@ -30,6 +30,8 @@ void GlowingItem::SetSprite(int index) {
     const bool colored = m_Color != ColorType::None && index >= 0 && index < MatchDefine::MaxColor;
     const std::string_view skin = kSkins[colored ? index + 1 : 0];
     if (m_animation->Skin() != skin) m_animation->SetSkin(skin);
+    m_animation->node().tint = kWhite;
+    m_animation->SetToSetupPose();
     AnimationIdle();
 }
 

@@ -118,8 +118,14 @@ float RainbowItem::CombineAni() {
     return entry.clip->length / entry.timeScale;
 }
 
+/// Loops, but is put to rest at the end of its first pass; the idle routine starts it again a few seconds later.
 void RainbowItem::AnimationIdle() {
-    Play("idle", false).onComplete = [this] { m_animation->ClearTrack(0); };
+    loopCount = 0;
+    Play("idle", true).onComplete = [this] {
+        ++loopCount;
+        m_animation->ClearTrack(0);
+        m_animation->SetToSetupPose();
+    };
 }
 
 Routine RainbowItem::Co_Idle() {

@@ -39,11 +39,12 @@ private:
     void ShowCombineEffect(bool shown);
 
     Node* m_AuraEffect = nullptr;
-    float m_AuraEffectSpeed = 0;  ///< Degrees a second, clockwise.
+    float m_AuraEffectSpeed = 100;  ///< Degrees a second, clockwise.
     Node* m_spriteAni1 = nullptr;
     Node* m_spriteAni2 = nullptr;
     Node* m_CombineEffect1 = nullptr;
     Node* m_CombineEffect2 = nullptr;
+    int loopCount = 0;  ///< Passes of the idle since it last began.
     RoutineHandle m_idling;
 };
 
