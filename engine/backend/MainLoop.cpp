@@ -47,7 +47,7 @@ MainLoop::MainLoop(Engine& engine, Window& window, SdlAudioDevice& audio)
 void MainLoop::Run() {
     FrameClock clock(FrameClock::Clock::now());
     while (!m_engine.IsQuitRequested()) {
-        std::this_thread::sleep_until(clock.NextStep());
+        std::this_thread::sleep_until(clock.NextPicture(m_lastInput));
         FitScreen();
         TakeEvents();
         if (m_engine.IsInBackground()) {
@@ -70,6 +70,15 @@ void MainLoop::TakeEvents() {
 }
 
 void MainLoop::Take(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_FINGERDOWN: m_lastInput = FrameClock::Clock::now(); break;
+        default: break;
+    }
     switch (event.type) {
         case SDL_QUIT: m_engine.RequestQuit(); break;
         case SDL_WINDOWEVENT: TakeWindowEvent(event); break;

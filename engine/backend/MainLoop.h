@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -13,7 +14,8 @@ class SdlAudioDevice;
 class Window;
 
 /// Drives an engine in a window: hands it the system's events, steps it sixty times a second, draws it, and sleeps in
-/// between. A minimised game is in the background and stands still. Escape is the back key; F11 switches full screen.
+/// between; after a while without the player's input it draws every other step. A minimised game is in the background
+/// and stands still. Escape is the back key; F11 switches full screen.
 class MainLoop {
 public:
     /// `audio` is the device that the engine was given.
@@ -38,6 +40,7 @@ private:
     SdlAudioDevice& m_audio;
     DrawList m_picture;
     std::vector<const Texture*> m_pagesToUpload;
+    std::chrono::steady_clock::time_point m_lastInput = std::chrono::steady_clock::now();
 };
 
 }  // namespace engine

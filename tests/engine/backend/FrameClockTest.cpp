@@ -26,5 +26,18 @@ TEST(FrameClock, WritesOffALongStall) {
     EXPECT_EQ(clock.TakeDueSteps(kStart + 1h + 17ms), 1);
 }
 
+TEST(FrameClock, DrawsEveryOtherStepOnceThePlayerHasLeftItAlone) {
+    FrameClock clock(kStart);
+    const auto stepsOver = [&](FrameClock::Clock::time_point lastInput, int pictures) {
+        int steps = 0;
+        for (int picture = 0; picture < pictures; ++picture) steps += clock.TakeDueSteps(clock.NextPicture(lastInput));
+        return steps;
+    };
+    EXPECT_EQ(stepsOver(kStart, 590), 590) << "less than ten seconds, or 600 steps, after the last input";
+    stepsOver(kStart, 20);
+    EXPECT_EQ(stepsOver(kStart, 30), 60) << "more than ten seconds after it";
+    EXPECT_EQ(stepsOver(clock.NextStep(), 30), 30) << "touched again";
+}
+
 }  // namespace
 }  // namespace engine
