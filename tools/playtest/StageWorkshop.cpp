@@ -45,9 +45,11 @@ std::vector<int> MovesNeeded(const DriverOptions& options, int runs, int stage, 
     return needed;
 }
 
-/// Half the wins earn a second star, and a fifth a third.
+/// Half the wins earn a second star, and a fifth a third; but the second star's score stays below 85% of the third's,
+/// or their marks on the score bar would lie on each other.
 void SetStarScores(Stage& record, std::vector<Trial>& trials) {
     constexpr std::int64_t kStep = 100;
+    constexpr std::int64_t kSecondStarPercentAtMost = 85;
     std::vector<std::int64_t> scores;
     for (const Trial& trial : trials) {
         if (trial.won) scores.push_back(trial.score / kStep * kStep);
@@ -56,6 +58,7 @@ void SetStarScores(Stage& record, std::vector<Trial>& trials) {
     std::ranges::sort(scores);
     record.scoreStar2 = std::max(scores[scores.size() / 2], 2 * kStep);
     record.scoreStar3 = std::max(scores[scores.size() * 4 / 5], record.scoreStar2 + kStep);
+    record.scoreStar2 = std::min(record.scoreStar2, record.scoreStar3 * kSecondStarPercentAtMost / 100 / kStep * kStep);
     record.scoreStar1 = std::max(std::min(scores.front(), record.scoreStar2 / 2) / kStep, std::int64_t{1}) * kStep;
     for (Trial& trial : trials)
         trial.stars = 1 + (trial.score >= record.scoreStar2) + (trial.score >= record.scoreStar3);

@@ -86,6 +86,15 @@ TEST_F(ShippedTablesTest, PricesAndRewardsNameWhatExists) {
     }
 }
 
+TEST_F(ShippedTablesTest, EveryStagesStarScoresRiseWithTheirMarksApartOnTheScoreBar) {
+    for (int stage = 1; stage <= 300; ++stage) {
+        const std::optional<Stage> record = DataManager::LoadStage(stage, 0);
+        ASSERT_TRUE(record) << stage;
+        EXPECT_LT(record->scoreStar1, record->scoreStar2) << stage;
+        EXPECT_LE(record->scoreStar2 * 100, record->scoreStar3 * 85) << stage;
+    }
+}
+
 TEST_F(ShippedTablesTest, EveryAchievementHasAThresholdAndTheyAscendToWhatCanBeReached) {
     constexpr int kStages = 300;
     constexpr int kCombosThatCount = 4;  // Shorter combos are not reported, and a cascade may run on and on.
