@@ -120,7 +120,7 @@ TEST_F(StageSeedsTest, TuningSetsTheMoveLimitAndAscendingStarScoresOfEachFile) {
         EXPECT_EQ(stage.limit_Move, line["moves"].get<int>());
         EXPECT_THAT(stage.limit_Move, ::testing::AllOf(::testing::Ge(10), ::testing::Le(45)));
         EXPECT_LT(stage.scoreStar1, stage.scoreStar2);
-        EXPECT_LE(stage.scoreStar2, stage.scoreStar3 * 85 / 100) << "the marks of stars 2 and 3 lie apart";
+        EXPECT_LE(stage.scoreStar2, stage.scoreStar3 * 75 / 100) << "the marks of stars 2 and 3 lie apart";
     }
 }
 

@@ -45,11 +45,11 @@ std::vector<int> MovesNeeded(const DriverOptions& options, int runs, int stage, 
     return needed;
 }
 
-/// Half the wins earn a second star, and a fifth a third; but the second star's score stays below 85% of the third's,
+/// Half the wins earn a second star, and a fifth a third; but the second star's score stays at most 75% of the third's,
 /// or their marks on the score bar would lie on each other.
 void SetStarScores(Stage& record, std::vector<Trial>& trials) {
     constexpr std::int64_t kStep = 100;
-    constexpr std::int64_t kSecondStarPercentAtMost = 85;
+    constexpr std::int64_t kSecondStarPercentAtMost = 75;
     std::vector<std::int64_t> scores;
     for (const Trial& trial : trials) {
         if (trial.won) scores.push_back(trial.score / kStep * kStep);

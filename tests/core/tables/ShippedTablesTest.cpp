@@ -91,7 +91,7 @@ TEST_F(ShippedTablesTest, EveryStagesStarScoresRiseWithTheirMarksApartOnTheScore
         const std::optional<Stage> record = DataManager::LoadStage(stage, 0);
         ASSERT_TRUE(record) << stage;
         EXPECT_LT(record->scoreStar1, record->scoreStar2) << stage;
-        EXPECT_LE(record->scoreStar2 * 100, record->scoreStar3 * 85) << stage;
+        EXPECT_LE(record->scoreStar2 * 100, record->scoreStar3 * 75) << stage;
     }
 }
 
