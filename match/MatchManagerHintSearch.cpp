@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "match/MatchManager.h"
 #include "match/Sides.h"
 
@@ -50,7 +52,7 @@ BoardList MatchManager::HintCandidates() {
         m_HintBoard = Random::Rules().Range(0, count);
         Random::Rules().Shuffle(m_HintDirList);
     }
-    std::ranges::rotate(cells, cells.begin() + m_HintBoard % count);
+    std::rotate(cells.begin(), cells.begin() + m_HintBoard % count, cells.end());
     std::ranges::reverse(cells);
     return cells;
 }

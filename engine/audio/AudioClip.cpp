@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// Sound effects are smaller than this; music is larger.
-constexpr std::size_t kKeptBytes = 128 * 1024;
+constexpr std::size_t kKeptBytes = std::size_t{128} * 1024;
 
 }  // namespace
 
