@@ -15,11 +15,7 @@ void UI_Main::ProgressLoading() {
 }
 
 void UI_Main::ProgressState() {
-    const float fill = static_cast<float>(++m_Process) / static_cast<float>(m_MaxProcess);
-    tween::Kill(*Progress_bar);
-    tween::Value(*Progress_bar, Progress_bar->fillAmount, fill, kStepTime, [this](float shown) {
-        Progress_bar->fillAmount = shown;
-    }).SetEase(Ease::InOutSine);
+    Progress_bar->fillAmount = static_cast<float>(++m_Process) / static_cast<float>(m_MaxProcess);
 }
 
 void UI_Main::ProgressLoadingEnd() {

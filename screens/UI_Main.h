@@ -7,9 +7,6 @@ namespace game {
 /// The title screen with its loading bar, shown during start-up only. Template key: `maxProcess`.
 class UI_Main final : public UI_Base, public SingleInstance<UI_Main> {
 public:
-    /// How long the bar takes to glide to a new step.
-    static constexpr float kStepTime = 0.45f;
-
     UI_Main() : UI_Base(GAMESTATE::Main) {}
 
     void StartUI() override {}
