@@ -75,7 +75,9 @@ void ButterFlyItem::ReStore(float time) {
 }
 
 void ButterFlyItem::AnimationIdle() {
-    if (!IsFly) GlowingItem::AnimationIdle();
+    if (IsFly) return;
+    IsIdle = true;
+    GlowingItem::AnimationIdle();
 }
 
 void ButterFlyItem::Animation_Fly(ItemType combine, bool bEffect) {
@@ -94,7 +96,7 @@ void ButterFlyItem::Animation_Fly(ItemType combine, bool bEffect) {
 void ButterFlyItem::Animation_Stop() {
     Rest();
     Effect->node().SetActive(false);
-    IsFly = false;
+    IsIdle = IsFly = false;
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     /// Beats the wings, carrying a piece of the kind `combine` if that is a line, a cross or a bomb.
     void Animation_Fly(ItemType combine, bool bEffect);
     void Animation_Stop();
+    /// A butterfly shows no line, whatever it carries.
+    void SetLineSprite(ItemType) {}
 
 protected:
     void Configure(const Props& props) override;
@@ -34,6 +36,7 @@ private:
     ParticleSystem* Effect = nullptr;  ///< The trail.
     Color m_ownEffect;
     Node* m_impact = nullptr;
+    bool IsIdle = false;  ///< Resting in its cell, between idle beats.
     bool IsFly = false;
 };
 
