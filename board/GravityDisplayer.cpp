@@ -1,6 +1,7 @@
 #include "board/GravityDisplayer.h"
 
 #include "board/Board.h"
+#include "board/SpriteList.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -20,6 +21,7 @@ constexpr float kFadeTime = 0.3f;
 void GravityDisplayer::Configure(const Props& props) {
     props.Read("alphaCurve", alphaCurve);
     props.Read("positionCurve", positionCurve);
+    ReadSpriteList(props, "m_dropDirections", m_dropDirections);
 }
 
 void GravityDisplayer::OnCreate() {
@@ -40,7 +42,8 @@ void GravityDisplayer::OnDisable() {
 void GravityDisplayer::Play() {
     AnimationRoutine.Stop();
     if (m_Board->DropDir() != DROP_DIR::U) *s_unusualGravity = true;
-    m_Board->SetDropRotation(m_target->node());
+    const auto side = static_cast<std::size_t>(m_Board->DropDir());
+    if (side < m_dropDirections.size()) m_target->sprite = m_dropDirections[side];
     AnimationRoutine = StartRoutine(Co_Wave());
 }
 

@@ -9,7 +9,8 @@ class Board;
 /// A cell's arrow, which shows the way its pieces fall. Playing one plays those downstream a moment later, so a wave
 /// runs over the board. A press on any piece fades them all.
 ///
-/// Template keys: `alphaCurve`, `positionCurve`, both over the arrow's time from 0 to 1.
+/// Template keys: `alphaCurve`, `positionCurve`, both over the arrow's time from 0 to 1; `m_dropDirections`, the
+/// arrow's sprite for each side that a cell is fed from (U, D, L, R).
 class GravityDisplayer final : public Component {
 public:
     /// True until an arrow of this stage has pointed any way but down.
@@ -35,6 +36,7 @@ private:
 
     Curve alphaCurve;
     Curve positionCurve;
+    std::vector<const Sprite*> m_dropDirections;
     Board* m_Board = nullptr;
     SpriteRenderer* m_target = nullptr;
     RoutineHandle AnimationRoutine;
