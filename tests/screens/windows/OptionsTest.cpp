@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/Loading.h"
 #include "core/tables/TableDataManager.h"
 #include "screens/map/StageItemManager.h"
