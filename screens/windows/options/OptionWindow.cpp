@@ -98,6 +98,21 @@ void OptionWindow::Support() {
 
 void OptionWindow::CloseSupport() {
     m_licence->SetActive(false);
+    ShowTitle(kTitleText);
+}
+
+void OptionWindow::OpenLicences() {
+    m_licence->SetActive(true);
+    ShowTitle(kLicencesText);
+    ScrollView& view = *m_licence->GetInChildren<ScrollView>();
+    view.Content().size.y = m_licenceLabel->PreferredSize().y;
+    view.SetOffset(0);
+}
+
+void OptionWindow::ShowTitle(int text) {
+    if (m_title->TextIndex == text) return;
+    m_title->TextIndex = text;
+    m_title->Change();
 }
 
 void OptionWindow::Save() {
@@ -136,6 +151,7 @@ void OptionWindow::OnCreate() {
     m_notification = &node().Child("notifications/tick");
     m_licence = &node().Child("licence_panel");
     m_licenceLabel = &Label("licence_panel/text");
+    m_title = &node().Child("ribbon/title").Require<TextLocalization>();
 
     Bind("close", &OptionWindow::BackButtonClick);
     Bind("how_to_play", &OptionWindow::displayhowtoplay);
@@ -148,12 +164,7 @@ void OptionWindow::OnCreate() {
     Bind("notifications", &OptionWindow::OnNotification);
     Bind("reset", &OptionWindow::OnBtn_Init);
     Bind("close_licences", &OptionWindow::CloseSupport);
-    Bind("licences", [this] {
-        m_licence->SetActive(true);
-        ScrollView& view = *m_licence->GetInChildren<ScrollView>();
-        view.Content().size.y = m_licenceLabel->PreferredSize().y;
-        view.SetOffset(0);
-    });
+    Bind("licences", &OptionWindow::OpenLicences);
 }
 
 void OptionWindow::OnDisable() {

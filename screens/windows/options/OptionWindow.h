@@ -5,6 +5,8 @@
 
 namespace game {
 
+class TextLocalization;
+
 /// The player's settings and services: help, language, legal links, support, the cloud saved game, notifications, a
 /// reset of all data, and the licences.
 class OptionWindow final : public BackBaseWindow {
@@ -18,8 +20,10 @@ public:
     void PrivacyPolicy();
     void TermsofService();
     void Support();
-    /// Hides the licence panel.
+    /// Hides the licence panel, and the title names the options again.
     void CloseSupport();
+    /// Shows the licence panel from its top, under a title of its own.
+    void OpenLicences();
     void Save();
     void Load();
     void OnNotification();
@@ -36,7 +40,11 @@ protected:
 private:
     void OfferCloud(int questionText, GamesServiceManager::SaveGameType type);
     Routine Co_SignInFor(GamesServiceManager::SaveGameType type);
+    void ShowTitle(int text);
 
+    static constexpr int kTitleText = 19, kLicencesText = 412;
+
+    TextLocalization* m_title = nullptr;
     Node* m_notification = nullptr;  ///< The tick.
     Node* m_licence = nullptr;
     Text* m_licenceLabel = nullptr;

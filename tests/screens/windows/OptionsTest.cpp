@@ -72,7 +72,13 @@ TEST_F(OptionsTest, AMailThatNothingCanSendNamesTheAddressAlone) {
 TEST_F(OptionsTest, TheLicencePanelNamesTheVersionOnce) {
     Use({"close", "gear", "options", "licences"});
     EXPECT_EQ(Words("licence_panel/text").rfind("ver- "), 0u);
+    EXPECT_EQ(Words("option_window/ribbon/title"), "Licences");
+    Use({"option_window/close", "gear", "options"});
+    EXPECT_FALSE(Shows("licence_panel"));
+    EXPECT_EQ(Words("option_window/ribbon/title"), "Options");
+    Use({"licences"});
     Use({"close_licences", "notifications"});
+    EXPECT_EQ(Words("option_window/ribbon/title"), "Options");
     EXPECT_FALSE(TimeManager::Instance()->IsNotification());
     EXPECT_FALSE(Shows("notifications/tick"));
 }
