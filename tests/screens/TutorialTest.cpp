@@ -221,6 +221,17 @@ TEST_F(TutorialTest, SkippingEndsTheRunButKeepsTheBoosterUnlocked) {
     EXPECT_THAT(GameData::LoadData()->gameAsset.CashItemCover, ElementsAre(true, false, true));
 }
 
+// A save made for the map as a player who has come this far has the boosters that the stages on the way unlocked.
+TEST_F(TutorialTest, TheMapOfAPlayerFurtherOnHasTheBoostersOfTheStagesCleared) {
+    Tutorial().TutorialItemUnlockStage = {7, 9, 12};
+    for (const auto& [cleared, covers] :
+         {std::pair{6, std::array{true, true, true}}, {8, {false, true, true}}, {12, {false, false, false}}}) {
+        Saved().gameAsset.CashItemCover = {true, true, true};
+        OpenMap(cleared);
+        EXPECT_THAT(Saved().gameAsset.CashItemCover, ElementsAre(covers[0], covers[1], covers[2])) << cleared;
+    }
+}
+
 TEST_F(TutorialTest, NothingOfARunTurnsUpInTheNextStage) {
     AddPage().List_Seed = {ColorType::RED};
     AddPage();

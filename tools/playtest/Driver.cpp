@@ -13,6 +13,7 @@
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/map/WorldMapUI.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "screens/windows/WindowManager.h"
 #include "tools/playtest/Observe.h"
 
@@ -140,6 +141,11 @@ void Driver::OpenMap(int clearedStages) {
     manager.m_GameData->gameInfo.currentStage = clearedStages + 1;
     for (int stage = 1; stage <= clearedStages; ++stage)
         manager.m_GameData->SSD_GetData(stage).SetBestStarCount(1 + stage % 3, false);
+    // The boosters whose tutorials those stages have taught.
+    const std::vector<int>& unlockStages = TutorialManager::Instance()->TutorialItemUnlockStage;
+    for (int booster = 0; booster < std::ssize(unlockStages); ++booster) {
+        if (unlockStages[booster] <= clearedStages) manager.m_GameData->gameAsset.SetItemCover(booster, false);
+    }
     // The decorations that those clears have won.
     int& background = manager.m_GameData->gameAsset.BackgroundStage;
     background = 0;
