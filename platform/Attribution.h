@@ -1,7 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
+
+#include "engine/storage/JsonFwd.h"
 
 namespace platform {
 
@@ -9,7 +10,7 @@ namespace platform {
 class Attribution {
 public:
     enum class StandardEvent { AdImpression, OrderCompleted, OrderCanceled };
-    using Attributes = nlohmann::ordered_json;
+    using Attributes = engine::Json;
 
     virtual ~Attribution() = default;
 

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "engine/base/EnumNames.h"
+#include "engine/storage/JsonFwd.h"
+#include "engine/storage/JsonObject.h"
 
 // Records as JSON. List a record's stored fields once, in its own namespace,
 //
@@ -24,8 +26,6 @@
 // This header is slow to compile: include it in the sources that serialise, not in headers.
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 /// JSON that does not fit its record. The message leads with the way to the value, as in "panels[4].listinfo: ...".
 class JsonError : public std::runtime_error {
@@ -142,8 +142,13 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (detail::Vector<T> || detail::Array<T>) {
         detail::ReadElements(json, value);
     } else if constexpr (detail::Optional<T>) {
-        value.reset();
-        if (!json.is_null()) FromJson(json, value.emplace());
+        if (json.is_null()) {
+            value.reset();
+        } else {
+            typename T::value_type inner{};
+            FromJson(json, inner);
+            value = std::move(inner);
+        }
     } else if constexpr (std::is_enum_v<T>) {
         const auto named = json.is_string() ? ParseEnum<T>(json.get_ref<const std::string&>()) : std::nullopt;
         detail::Expect(named.has_value(), "a known name", json);

@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/storage/Json.h"
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr int kDeepestInclude = 16;
 

@@ -15,7 +15,7 @@ public:
     static constexpr std::uintmax_t kFullFileBytes = std::uintmax_t{256} * 1024;
 
     /// With each line, also when there is no file.
-    engine::Event<const nlohmann::ordered_json&> recorded;
+    engine::Event<const engine::Json&> recorded;
 
     LocalTracking(Switchboard& switchboard, std::filesystem::path file)
         : m_switchboard(switchboard), m_file(std::move(file)) {}
