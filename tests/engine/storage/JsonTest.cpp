@@ -1,6 +1,10 @@
 #include "engine/storage/Json.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -56,6 +60,67 @@ TEST(JsonTest, AnErrorNamesTheValueThatDoesNotFit) {
         EXPECT_THAT([&] { FromJsonText<Tray>(each.first); },
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr(each.second)));
     }
+}
+
+/// Keys in an order that is neither sorted nor their hashes': "k4999", "k0", "k4998", "k1", ...
+std::vector<std::string> ManyKeys(int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back(fmt::format("k{}", i % 2 == 0 ? count - 1 - i / 2 : i / 2));
+    return keys;
+}
+
+TEST(JsonTest, AnObjectOfManyMembersKeepsTheirOrderAndFindsEach) {
+    const std::vector<std::string> keys = ManyKeys(5000);
+    std::string text = "{";
+    for (std::size_t i = 0; i < keys.size(); ++i) text += fmt::format("{}\"{}\":{}", i ? "," : "", keys[i], i);
+    text += "}";
+
+    Json json = ParseJson(text);
+    EXPECT_EQ(DumpJson(json), text);
+    ASSERT_EQ(json.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_TRUE(json.contains(keys[i])) << keys[i];
+        EXPECT_EQ(json[keys[i]], i) << keys[i];
+    }
+    EXPECT_FALSE(json.contains("k5000"));
+
+    // Taking members out leaves the others in order, and each still found where it now is.
+    for (std::size_t i = 0; i < keys.size(); i += 3) EXPECT_EQ(json.erase(keys[i]), 1U);
+    std::vector<std::string> left;
+    for (const auto& [key, value] : json.items()) {
+        left.push_back(key);
+        EXPECT_EQ(json.find(key)->get<std::size_t>(), value.get<std::size_t>());
+    }
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i % 3 != 0) expected.push_back(keys[i]);
+    }
+    EXPECT_EQ(left, expected);
+
+    // A member added afterwards comes last; one added again keeps its place.
+    json["added"] = "last";
+    json[keys[1]] = "changed";
+    EXPECT_EQ(json.begin().key(), keys[1]);
+    EXPECT_EQ(*json.begin(), "changed");
+    EXPECT_EQ(std::prev(json.end()).key(), "added");
+    EXPECT_EQ(json.size(), expected.size() + 1);
+}
+
+TEST(JsonTest, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    const Json json = ParseJson(R"({"b": 1, "a": 2, "b": 3, "c": {"x": 1, "x": 2}})");
+    EXPECT_EQ(DumpJson(json), R"({"b":3,"a":2,"c":{"x":2}})");
+}
+
+TEST(JsonTest, MembersTakenOutOneByOneLeaveTheRestInOrder) {
+    Json json = ParseJson(R"({"include": "a", "name": "n", "params": {}, "children": [], "x": 1})");
+    for (const char* key : {"params", "include", "x"}) {
+        const auto member = json.find(key);
+        ASSERT_NE(member, json.end()) << key;
+        json.erase(member);
+    }
+    EXPECT_EQ(DumpJson(json), R"({"name":"n","children":[]})");
+    EXPECT_EQ(json.find("x"), json.end());
+    EXPECT_EQ(json.value("name", ""), "n");
 }
 
 }  // namespace
