@@ -13,9 +13,30 @@ std::string_view Separator(const JsonError& inner, bool innerHasPath) {
     return inner.what()[0] == '[' ? "" : ".";
 }
 
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw JsonError("nested too deeply");
-    return true;
+/// Whether more than `kMaxDepth` lists and objects lie inside one another. Brackets in texts do not count; in a text
+/// that is not JSON the answer may be wrong, and the parser then refuses it anyway. This is a pass of its own because
+/// the parser's hook for each value would search an object for discarded members each time one of its members ends,
+/// which takes time in proportion to the square of the members.
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -26,7 +47,8 @@ JsonError::JsonError(const std::string& step, const JsonError& inner)
 
 Json ParseJson(std::string_view text) {
     try {
-        return Json::parse(text, RefuseDeepNesting);
+        if (NestsTooDeeply(text)) throw JsonError("nested too deeply");
+        return Json::parse(text);
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }

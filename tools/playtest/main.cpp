@@ -10,6 +10,7 @@
 #include "engine/resources/Files.h"
 #include "tools/playtest/Bench.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/JsonBench.h"
 #include "tools/playtest/Kills.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Soak.h"
@@ -123,6 +124,12 @@ int Run(int argc, char** argv) {
         ->required()
         ->check(CLI::PositiveNumber);
     add("bench", "Measures speed and memory", [&] { std::cout << Bench(options) << '\n'; });
+    int members = 50000;
+    withFolder(add("bench-json", "Measures the loading of a large preference file and stage file",
+                   [&] { std::cout << JsonBench(folder, members) << '\n'; }))
+        .add_option("--members", members, "In each file")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     int kills = 0;
     add("kills", "Kills the game while it buys and saves, and checks what it finds on starting again",
         [&] {

@@ -106,6 +106,16 @@ TEST(JsonTest, AnObjectOfManyMembersKeepsTheirOrderAndFindsEach) {
     EXPECT_EQ(json.size(), expected.size() + 1);
 }
 
+TEST(JsonTest, NestingIsCountedOutsideTextsOnly) {
+    const auto nested = [](int depth, const std::string& inside) {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    EXPECT_EQ(ParseJson(nested(64, R"("[{\"[{")")).dump().size(), 64 * 2 + 8);
+    EXPECT_THAT([&] { ParseJson(nested(65, "1")); }, testing::ThrowsMessage<JsonError>("nested too deeply"));
+    EXPECT_THAT([&] { ParseJson(R"({"a": "]]]", "b": )" + nested(65, "") + "}"); },
+                testing::ThrowsMessage<JsonError>("nested too deeply"));
+}
+
 TEST(JsonTest, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
     const Json json = ParseJson(R"({"b": 1, "a": 2, "b": 3, "c": {"x": 1, "x": 2}})");
     EXPECT_EQ(DumpJson(json), R"({"b":3,"a":2,"c":{"x":2}})");
