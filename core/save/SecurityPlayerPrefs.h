@@ -9,9 +9,10 @@
 
 namespace game {
 
-/// Typed values in the engine's preference store, kept so that they can be neither read nor edited there: a key is
-/// replaced by a salted hash, and a value is encrypted with a check appended. A value that is absent, empty, damaged or
-/// not of the type asked for gives the caller's default. The pass phrases and the salt come from `Settings`.
+/// Typed values in the engine's preference store, obscured so that they cannot be read or edited there at a glance: a
+/// key is replaced by a salted hash, and a value is encrypted with a check appended. They are not secret: the pass
+/// phrases and the salt come from `Settings`, and so ship with the game in Assets/settings.json, where anyone can read
+/// them. A value that is absent, empty, damaged or not of the type asked for gives the caller's default.
 class SecurityPlayerPrefs {
 public:
     using Bytes = std::vector<std::uint8_t>;
