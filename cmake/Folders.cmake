@@ -1,6 +1,9 @@
 # A folder of code is a target, and a new source file needs no mention here.
 
 option(CRUMBFALL_UNITY "Compile the sources of each directory together, for a quick build from scratch" OFF)
+# Both the precompiled headers and the unity build let a source use what it never included. A build with neither shows
+# each missing include as an error.
+option(CRUMBFALL_PRECOMPILED_HEADERS "Precompile the common headers of other people's libraries" ON)
 
 set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
@@ -11,14 +14,19 @@ set(common_headers
     <numeric> <optional> <set> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
     <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json_fwd.hpp>)
 
+# Without CRUMBFALL_PRECOMPILED_HEADERS the target still carries the flags of those who would use the headers.
 function(add_precompiled_headers name)
     add_library(${name} OBJECT ${empty_source})
-    target_precompile_headers(${name} PRIVATE ${common_headers} ${ARGN})
+    if(CRUMBFALL_PRECOMPILED_HEADERS)
+        target_precompile_headers(${name} PRIVATE ${common_headers} ${ARGN})
+    endif()
 endfunction()
 
 # Compiles `target` with the precompiled `headers`, and so with the flags that they were made with.
 function(use_precompiled_headers target headers)
-    target_precompile_headers(${target} REUSE_FROM ${headers})
+    if(CRUMBFALL_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM ${headers})
+    endif()
     target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:${headers},COMPILE_OPTIONS>)
 endfunction()
 
