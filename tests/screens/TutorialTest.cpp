@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
 #include "platform/local/LocalAds.h"
+#include "screens/hud/UI_ThreeMatch.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/support/GameTest.h"
 
@@ -142,6 +143,40 @@ TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisable
         EXPECT_EQ(Engine::Current().SceneRoot().Child("layer/light_dim").IsActive(), handsOn) << page;
         EXPECT_EQ(Engine::Current().SceneRoot().Child("layer/dim").IsActive(), !handsOn) << page;
     }
+}
+
+// Each control that a page lets the player press comes in front of the dimming itself, and goes back afterwards.
+TEST_F(TutorialTest, APageWithTwoTouchableControlsLetsThePlayerPressBoth) {
+    Node& hammer = Engine::Current().SceneRoot().Child("C_Item1");
+    Node& bomb = Engine::Current().SceneRoot().Child("C_Item2");
+    Node& boosters = *hammer.Parent();
+    UI_ThreeMatch& hud = *UI_ThreeMatch::Instance();
+    hud.List_Tutorial_Target.push_back({kStage, 0, 0, &hammer});
+    hud.List_Tutorial_Target.push_back({kStage, 0, 1, &bomb});
+    Tutorial().TutorialItemUnlockStage = {kStage, kStage, kStage};
+    TutorialInfo& page = AddPage();
+    page.List_MaskTarget = {{.touch = true, .index = 0, .bound = Vec2(108)},
+                            {.touch = true, .index = 1, .bound = Vec2(108)}};
+    Begin();
+    const Vec2 hammerAt = ScreenPointOf(hammer);
+    EXPECT_THAT(PressableButtons(), UnorderedElementsAre("C_Item1", "C_Item2", "tutorial_next"));
+
+    Press("C_Item1");
+    EXPECT_EQ(hud.SelectCashItem, static_cast<int>(CashItem::Hammer));
+    Press("C_Item2");
+    EXPECT_EQ(hud.SelectCashItem, static_cast<int>(CashItem::Bomb));
+    Press("C_Item2");
+    EXPECT_EQ(hud.SelectCashItem, -1);
+
+    Press("tutorial_next");
+    Wait(1);
+    EXPECT_FALSE(Tutorial().isTutorial);
+    EXPECT_EQ(hammer.Parent(), &boosters);
+    EXPECT_EQ(bomb.Parent(), &boosters);
+    EXPECT_EQ(hammer.SiblingIndex(), 0);
+    EXPECT_EQ(bomb.SiblingIndex(), 1);
+    EXPECT_LT(glm::distance(ScreenPointOf(hammer), hammerAt), 0.01f) << "it was lifted where it stood";
+    EXPECT_THAT(PressableButtons(), testing::IsSupersetOf({"C_Item1", "C_Item2", "C_Item3", "Pause"}));
 }
 
 TEST_F(TutorialTest, AMoveThatMeetsTheLastGoalEndsTheRunInsteadOfShowingTheNextPage) {
