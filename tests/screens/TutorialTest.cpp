@@ -111,6 +111,42 @@ TEST_F(TutorialTest, TheFirstTalkHidesNeitherTheBoardNorTheGoalOnAnyScreen) {
     }
 }
 
+// What a page says is beside the cells it speaks of: neither the talk nor a button lies over one of them.
+TEST_F(TutorialTest, NoTalkOrButtonOfAShippedPageCoversTheCellsThatItShows) {
+    const Node& root = Engine::Current().SceneRoot();
+    const std::vector<TutorialInfo*> pages = Tutorial().List_TutoInfo;
+    for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
+        engine().SetScreenSize(size);
+        for (const TutorialInfo* page : pages) {
+            StartStage(page->m_Stage);
+            ASSERT_TRUE(Tutorial().Tutorial_Start(page->m_Stage, page->m_Page, page->m_Page));
+            Wait(1);
+            const Node& hammer = root.Child("C_Item1");
+            const Node& bomb = root.Child("C_Item2");
+            const float unit =
+                (ScreenPointOf(bomb).x - ScreenPointOf(hammer).x) / (bomb.position.x - hammer.position.x);
+            const auto area = [&](const Node& node) { return Rect::Around(ScreenPointOf(node), unit * node.size); };
+            const float cell = ScreenPointOf(1, 0).x - ScreenPointOf(0, 0).x;
+
+            std::vector<const Node*> said;
+            for (const std::string_view path : {"talk_box/bubble", "tutorial_next", "tutorial_skip"}) {
+                if (root.Child(path).IsActiveInHierarchy()) said.push_back(&root.Child(path));
+            }
+            for (const BoardInfo& info : page->List_MaskBoard) {
+                const glm::ivec2 at = info.coordinate;
+                // A hair inside the cell, so that a box that only touches its edge passes.
+                const Rect shown = Rect::Around(ScreenPointOf(at.x, at.y), Vec2(cell * 0.9f));
+                for (const Node* box : said) {
+                    const Vec2 common = area(*box).Intersection(shown).Size();
+                    EXPECT_FALSE(common.x > 0 && common.y > 0)
+                        << box->name << " over cell " << at.x << "," << at.y << " of stage " << page->m_Stage
+                        << " page " << page->m_Page << " at " << size.x << "x" << size.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisables) {
     const struct {
         int pages;
