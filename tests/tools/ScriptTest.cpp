@@ -47,6 +47,9 @@ TEST(ScriptTest, ALineThatTheScreenCannotTakeIsAnErrorWithItsReason) {
         {"sketch R R : R\nopen pause_window\ntap 0 0", "line 3", "the board is covered by pause_window"},
         {"map 3\ntap 4 4", "line 2", "there is no board on the screen"},
         {"stage-file FOLDER/hole-first.txt\nbooster hammer 0 0", "line 2", "the cell 0 0 did not take the booster"},
+        {"boot\nwait -2", "line 2", "a time is a number of seconds from 0"},
+        {"boot\nstrip FOLDER/strip.png 3 inf", "line 2", "a time is a number of seconds from 0"},
+        {"map -1", "line 1", "a count cannot be negative"},
     };
     for (const Case& test : cases) {
         EXPECT_THAT([&] { RunLines(test.script, folder); },

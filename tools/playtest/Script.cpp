@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <istream>
 #include <map>
@@ -95,6 +96,19 @@ private:
 
     static Cell ReadCell(Words& line) { return {line.Number<int>(), line.Number<int>()}; }
 
+    /// Time does not go back, and a negative count would do nothing at all.
+    static float ReadSeconds(Words& line) {
+        const float seconds = line.Number<float>();
+        if (!std::isfinite(seconds) || seconds < 0) throw std::runtime_error("a time is a number of seconds from 0");
+        return seconds;
+    }
+
+    static int ReadCount(Words& line) {
+        const int count = line.Number<int>();
+        if (count < 0) throw std::runtime_error("a count cannot be negative");
+        return count;
+    }
+
     void Swap(Words& line) {
         const Cell from = ReadCell(line), to = ReadCell(line);
         RequireUncoveredBoard();
@@ -177,7 +191,7 @@ private:
         constexpr int kColumns = 6, kShrink = 2, kMostFrames = 120;
         const std::string file = line.Next();
         const int count = std::clamp(line.Number<int>(), 1, kMostFrames);
-        const float gap = line.Number<float>() / static_cast<float>(count);
+        const float gap = ReadSeconds(line) / static_cast<float>(count);
         std::vector<Bitmap> frames;
         for (int i = 0; i < count; ++i) {
             m_driver.Wait(gap);
@@ -196,7 +210,7 @@ private:
         {"tutorial", [this](Words& line) { StartStage([&] { m_driver.StartStage(line.Number<int>(), true); }); }},
         {"stage-file", [this](Words& line) { StartStage([&] { m_driver.StartStage(ReadStageFile(line.Next())); }); }},
         {"sketch", [this](Words& line) { Sketch(line); }},
-        {"map", [this](Words& line) { m_driver.OpenMap(line.Number<int>()); }},
+        {"map", [this](Words& line) { m_driver.OpenMap(ReadCount(line)); }},
         {"editor", [this](Words& line) { m_driver.OpenEditor(line.Number<int>()); }},
         {"open", Open},
         {"coins", [](Words& line) { Started<PlayerAssetManager>().AddCoin(line.Number<int>()); }},
@@ -212,7 +226,7 @@ private:
         {"foreground", [this](Words&) { m_driver.SetInBackground(false); }},
         {"refill", Refill},
         {"bot", [this](Words&) { PlayStage(); }},
-        {"wait", [this](Words& line) { m_driver.Wait(line.Number<float>()); }},
+        {"wait", [this](Words& line) { m_driver.Wait(ReadSeconds(line)); }},
         {"settle", [this](Words&) { m_driver.Settle(); }},
         {"shot", [this](Words& line) { SavePng(Picture(), line.Next()); }},
         {"strip", [this](Words& line) { Strip(line); }},
