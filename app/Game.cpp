@@ -10,6 +10,7 @@
 #include "core/stage/DataManager.h"
 #include "editor/EditorManager.h"
 #include "engine/time/Environment.h"
+#include "screens/windows/dialogs/SaveFailureNotice.h"
 
 namespace game {
 namespace {
@@ -46,11 +47,17 @@ Game::Game(const GameConfig& config)
       m_engine({config.resources, m_preferences, config.environment, config.audio, config.seed, config.screenSize,
                 config.looks}) {
     config.environment.language = config.systemLanguage;
+    m_preferences.onSaveFailed = [](const std::error_code& reason) { TellProgressIsNotSaved(reason); };
     if (config.isolated) {
         Settings::Current().markers.root = config.dataFolder.empty() ? "" : config.dataFolder / "markers";
     }
     m_services.Start();
     m_engine.LoadScene("Splash");
+}
+
+Game::~Game() {
+    // The engine goes first, and a save during its end has no one left to tell.
+    m_preferences.onSaveFailed = nullptr;
 }
 
 void Game::OpenEditor(int stage, int set, const std::filesystem::path& stageFolder) {

@@ -32,6 +32,9 @@ class Game {
 public:
     /// The first frame brings the splash screen.
     explicit Game(const GameConfig& config);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     engine::Engine& engine() { return m_engine; }
     platform::LocalServices& services() { return m_services; }
