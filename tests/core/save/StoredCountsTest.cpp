@@ -4,10 +4,13 @@
 
 #include "core/save/SecurityPlayerPrefs.h"
 #include "core/time/TimeManager.h"
+#include "engine/storage/Json.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
 namespace {
+
+using namespace std::chrono;
 
 constexpr int kHighest = std::numeric_limits<int>::max();
 
@@ -22,11 +25,17 @@ TEST_F(StoredCountsTest, CountsThatASaveFromOutsideLeavesAtTheLargestIntStayTher
         SecurityPlayerPrefs::SetString(stage, fmt::format(R"({{"m_bestStartCnt":{}}})", kHighest));
     SecurityPlayerPrefs::SetString(
         "TimeDataSave", fmt::format(R"({{"m_lastPlayTime":"2026-01-01T09:00:00Z","m_dayCounter":{}}})", kHighest));
+    SecurityPlayerPrefs::SetString(
+        "LogDataSave",
+        fmt::format(R"({{"m_retentionTime":"2026-03-01T09:00:00Z","m_retentionCounter":{}}})", kHighest));
     SecurityPlayerPrefs::Save();
     Restart(true);
     Boot();
 
-    EXPECT_EQ(TimeManager::Instance()->GetDayCounter(), kHighest) << "a new day of play";
+    ASSERT_EQ(floor<days>(environment().Now()), sys_days{2026y / 3 / 2}) << "a day after the records";
+    EXPECT_EQ(TimeManager::Instance()->GetDayCounter(), kHighest);
+    EXPECT_EQ(ParseJson(SecurityPlayerPrefs::GetString("LogDataSave", ""))["m_retentionCounter"], kHighest)
+        << "the days played in a row, counted at start-up";
     EXPECT_EQ(Saved().TotalStarCount(), kHighest);
     GameManager::Instance()->GamesService_AchivementUpdate(GameManager::Achivenment::Combo);
     EXPECT_EQ(GameData::LoadData()->gameAchivenment.ComboIndex, kHighest);
