@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "core/util/NumberText.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/Text.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/windows/WindowManager.h"
 #include "screens/windows/stage/GameContinueWindow.h"
@@ -150,6 +152,8 @@ TEST_F(OutcomeTest, SkippingThousandsOfMovesCountsThemAllAndHoldsAtTheHighestSco
             EXPECT_GE(score, least);
             EXPECT_LT(score, least + MatchDefine::CellCount * bonus.DestoryScore * (moves + MatchDefine::CellCount));
         }
+        // The count-up runs in floats, which miss most whole numbers this large; it must still land on the score.
+        EXPECT_EQ(UI_ThreeMatch::Instance()->node().Child<Text>("points/score_text").GetText(), GroupedNumber(score));
         const StageSaveData stored = *GameData::SSD_Load(1);
         EXPECT_EQ(stored.m_bestScore, score);
         EXPECT_EQ(stored.m_bestStartCnt, beyondTheHighest ? 3 : 2);
