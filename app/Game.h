@@ -23,12 +23,18 @@ struct GameConfig {
     bool isolated = false;  ///< Opens no link, asks no time server and sees no marker folder, as in tests.
 };
 
+/// Why the game cannot keep its files in `folder`, or empty when it can. A folder that is missing is made.
+std::string CheckDataFolder(const std::filesystem::path& folder);
+
 /// The whole game, assembled and ready to be stepped: its store, its services and its engine. It has no window; the
 /// application gives it one, and the play-tester drives it without.
 class Game {
 public:
     /// The first frame brings the splash screen.
     explicit Game(const GameConfig& config);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     engine::Engine& engine() { return m_engine; }
     platform::LocalServices& services() { return m_services; }

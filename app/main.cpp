@@ -31,7 +31,8 @@ struct Options {
 
 void Describe(CLI::App& app, Options& options) {
     app.set_version_flag("--version", std::string(kTitle) + " " + CRUMBFALL_VERSION);
-    app.add_option("--data-dir", options.dataDir, "Where the saved game is kept (default: your data folder)");
+    app.add_option("--data-dir", options.dataDir, "Where the saved game is kept (default: your data folder)")
+        ->check([](const std::string& folder) { return CheckDataFolder(folder); });
     app.add_option("--seed", options.seed, "Makes the boards repeatable");
     app.add_flag("--fullscreen", options.fullScreen, "Fills the display; F11 switches");
     app.add_flag("--offline", options.offline, "Plays as a device without a network would");

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Settings.h"
 #include "core/tables/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "services/games/GamesServiceManager.h"
 
 namespace game {
@@ -38,7 +39,8 @@ void GameManager::GamesService_AchivenmentCompare(Achivenment type, int value) {
 void GameManager::GamesService_AchivementUpdate(Achivenment type) {
     if (const auto family = static_cast<std::size_t>(type); family < kNextIndex.size()) {
         const std::vector<std::string>& ids = Settings::Current().gamesService.achievements[family];
-        const int index = (m_GameData->gameAchivenment.*kNextIndex[family])++;
+        int& next = m_GameData->gameAchivenment.*kNextIndex[family];
+        const int index = std::exchange(next, SaturatingAdd(next, 1));
         if (index >= 0 && index < std::ssize(ids))
             GamesServiceManager::Instance()->ReportProgress(ids[index], kComplete);
     }

@@ -1,10 +1,10 @@
 #include "core/PlayerAssetManager.h"
 
 #include <array>
-#include <limits>
 
 #include "core/GameManager.h"
 #include "core/util/NumberText.h"
+#include "core/util/Saturating.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/map/WorldMapUI.h"
 #include "screens/windows/WindowManager.h"
@@ -17,14 +17,9 @@ GameAsset& Asset() {
     return GameManager::Instance()->m_GameData->gameAsset;
 }
 
-/// `total + change`, but not below `low` or above what an `int` holds.
-int Sum(int total, std::int64_t change, int low = std::numeric_limits<int>::min()) {
-    return static_cast<int>(std::clamp<std::int64_t>(total + change, low, std::numeric_limits<int>::max()));
-}
-
 /// `total - amount`, but not below nothing.
 int Remainder(int total, std::int64_t amount) {
-    return Sum(total, -amount, 0);
+    return SaturatingAdd(total, -amount, 0);
 }
 
 void Commit(bool save, bool refreshWorldMap = true) {
@@ -52,7 +47,7 @@ std::string PlayerAssetManager::GetCoinSting() const {
 }
 
 void PlayerAssetManager::AddCoin(int addCoin, bool isSave) {
-    const int before = std::exchange(Asset().MyGold, Sum(GetCoin(), addCoin));
+    const int before = std::exchange(Asset().MyGold, SaturatingAdd(GetCoin(), addCoin));
     const bool countsUp = GameManager::Instance()->GetGameState() == GAMESTATE::WorldMap && WorldMapUI::Instance();
     Commit(isSave, !countsUp);
     if (countsUp) WorldMapUI::Instance()->GoldSetting(GetCoin() - before);
@@ -72,7 +67,7 @@ std::string PlayerAssetManager::GetStarSting() const {
 }
 
 void PlayerAssetManager::AddStar(int addStar, bool isSave) {
-    Asset().MyStar = Sum(GetStar(), addStar);
+    Asset().MyStar = SaturatingAdd(GetStar(), addStar);
     Commit(isSave);
 }
 
@@ -86,7 +81,7 @@ int PlayerAssetManager::GetExchangesStar() const {
 }
 
 void PlayerAssetManager::AddExchangesStar(int addExchangesStar, bool uiUpdate) {
-    Asset().ExchangesStar = Sum(GetExchangesStar(), addExchangesStar);
+    Asset().ExchangesStar = SaturatingAdd(GetExchangesStar(), addExchangesStar);
     Commit(true, uiUpdate);
 }
 
@@ -104,7 +99,7 @@ std::string PlayerAssetManager::GetReservesCoinSting() const {
 }
 
 void PlayerAssetManager::AddReservesCoin(int addCoin, bool isSave) {
-    Asset().MyReservesGold = std::min(Sum(GetReservesCoin(), addCoin), RESERVES_COIN_MAX);
+    Asset().MyReservesGold = std::min(SaturatingAdd(GetReservesCoin(), addCoin), RESERVES_COIN_MAX);
     Commit(isSave);
 }
 
@@ -135,11 +130,11 @@ bool PlayerAssetManager::GetItemCount(int itemIdx, int& itemCount) const {
 }
 
 bool PlayerAssetManager::AddItem(int itemIdx, int addItemCount) {
-    return UpdateItem(itemIdx, Sum(GetItemCount(itemIdx), addItemCount));
+    return UpdateItem(itemIdx, SaturatingAdd(GetItemCount(itemIdx), addItemCount));
 }
 
 bool PlayerAssetManager::SubItem(int itemIdx, int subItemCount) {
-    return UpdateItem(itemIdx, Sum(GetItemCount(itemIdx), -std::int64_t{subItemCount}));
+    return UpdateItem(itemIdx, SaturatingAdd(GetItemCount(itemIdx), -std::int64_t{subItemCount}));
 }
 
 bool PlayerAssetManager::UpdateItem(int itemIdx, int updateItemCount) {

@@ -1,5 +1,6 @@
 #include "abilities/effects/EffectManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/Saturating.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "match/Sides.h"
@@ -21,11 +22,19 @@ ItemType DrawBonusKind() {
     return Random::Rules().CoinFlip() ? ItemType::BonusBomb : ItemType::BonusCross;
 }
 
-/// What a bonus piece would have scored by appearing and bursting.
-int WorthOfBonusPiece(Board& anyCell) {
-    Item* piece = anyCell.CreateItem(DrawBonusKind(), ColorType::None);
-    const int worth = piece->CreateScore + piece->GetDestoryScore(true);
-    piece->Destroy();
+/// What `moves` bonus pieces would have scored by appearing and bursting, counted only until it comes to `enough`: each
+/// burst is worth more than the one before, so a few thousand moves already make the most that a score holds. One
+/// piece of each kind stands in for all of them.
+std::int64_t WorthOfBonusPieces(Board& anyCell, int moves, std::int64_t enough) {
+    Item* const bomb = anyCell.CreateItem(ItemType::BonusBomb, ColorType::None);
+    Item* const cross = anyCell.CreateItem(ItemType::BonusCross, ColorType::None);
+    std::int64_t worth = 0;
+    for (int move = 0; move < moves && worth < enough; ++move) {
+        Item& piece = DrawBonusKind() == ItemType::BonusBomb ? *bomb : *cross;
+        worth += piece.CreateScore + piece.GetDestoryScore(true);
+    }
+    bomb->Destroy();
+    cross->Destroy();
     return worth;
 }
 
@@ -115,15 +124,15 @@ Routine MatchManager::Co_UpdateBonusScore(int remain_MoveCnt) {
     GetStep<MatchingStep>(StepType::Matching).CheckMatchCondition(m_ListBoard, false);
     co_await Until([this] { return m_StepType == StepType::Clear; });
 
-    int rest = 0;
-    for (int move = 0; move < remain_MoveCnt; ++move) rest += WorthOfBonusPiece(*m_ListBoard.front());
+    const std::int64_t room = std::numeric_limits<int>::max() - std::int64_t{GameScore};
+    std::int64_t rest = WorthOfBonusPieces(*m_ListBoard.front(), remain_MoveCnt, room);
     for (Board* cell : OpenCells([](const Board& open) { return open.IsItemExist(); })) {
         const bool matched = std::exchange(cell->IsMatchBrust, false);
         const bool blasted = cell->IsNowItemBrust() && IsBesideBonusPiece(*cell);
         if (matched || blasted || cell->m_item->IsSpecialItem()) rest += cell->m_item->GetDestoryScore(true);
     }
     if (rest > 0) {
-        GameScore += rest;
+        GameScore = SaturatingAdd(GameScore, rest);
         m_uiThree->ScoreUpdate(GameScore);
     }
     co_await NextFrame();

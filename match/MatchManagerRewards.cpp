@@ -3,6 +3,7 @@
 #include "abilities/effects/EffectManager.h"
 #include "core/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/Saturating.h"
 #include "match/MatchManager.h"
 #include "screens/hud/UI_ThreeMatch.h"
 
@@ -34,14 +35,14 @@ bool OffersPlainPiece(const Board& cell) {
 
 void MatchManager::ScoreTextShow(int score, const Board* board, int color) {
     if (MatchPause) return;
-    GameScore += score;
+    GameScore = SaturatingAdd(GameScore, score);
     if (ShowScoreText && board) m_uiThree->ScoreText(score, board->GetBoardPos(), color);
     m_uiThree->ScoreUpdate(GameScore);
 }
 
 void MatchManager::ComboPlus(bool sound) {
     if (sound) SoundManager::Instance()->PlayEffect(fmt::format("combo{}", std::min(ComboCnt, MaxComboCnt)));
-    if (m_MatchState == MatchState::Playing) ++ComboCnt;
+    if (m_MatchState == MatchState::Playing) ComboCnt = SaturatingAdd(ComboCnt, 1);
 }
 
 void MatchManager::ComboText() {

@@ -1,4 +1,5 @@
 #include "board/pieces/objective/TimeBombItem.h"
+#include "core/util/Saturating.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "screens/hud/UI_ThreeMatch.h"
@@ -44,7 +45,8 @@ void MissionManager::MoveAddCnt(MoveAddType type, int add, Action endAction) {
 
 Routine MissionManager::Co_AddMoves(int add, Action endAction) {
     for (int added = 0; added < add; ++added) {
-        MatchUI->MoveCountSetting(++m_stage->limit_Move, HasEndlessMoves());
+        m_stage->limit_Move = SaturatingAdd(m_stage->limit_Move, 1);
+        MatchUI->MoveCountSetting(m_stage->limit_Move, HasEndlessMoves());
         co_await Seconds(kAddInterval);
     }
     m_MoveAddtype = MoveAddType::None;

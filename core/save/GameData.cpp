@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/SaveJson.h"
+#include "core/util/Saturating.h"
 
 namespace game {
 namespace {
@@ -53,7 +54,8 @@ std::optional<StageSaveData> GameData::SSD_Load(int stage) {
 
 int GameData::TotalStarCount() {
     int stars = 0;
-    for (int stage = 1; stage <= gameInfo.currentStage; ++stage) stars += SSD_GetData(stage).m_bestStartCnt;
+    for (int stage = 1; stage <= gameInfo.currentStage; ++stage)
+        stars = SaturatingAdd(stars, SSD_GetData(stage).m_bestStartCnt);
     return stars;
 }
 

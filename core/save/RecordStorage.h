@@ -11,6 +11,10 @@
 
 namespace game {
 
+/// Keeps a copy of a record's text that cannot be read beside the preference file, as a damaged file is kept, and logs
+/// where.
+void KeepUnreadableRecord(std::string_view key, std::string_view text);
+
 template <class T>
 std::optional<T> GameData::LoadFromPlayerPrefs(std::string_view key) {
     constexpr std::string_view kAbsent = "-1";
@@ -20,6 +24,9 @@ std::optional<T> GameData::LoadFromPlayerPrefs(std::string_view key) {
         return engine::FromJsonText<T>(text);
     } catch (const std::exception& error) {
         Debug::LogError("error Load Data " + std::string(key) + " " + error.what());
+        // The caller starts this record afresh and overwrites it at the next save: the player's progress must not go
+        // with it.
+        KeepUnreadableRecord(key, text);
         return std::nullopt;
     }
 }

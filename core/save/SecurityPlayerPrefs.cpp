@@ -11,8 +11,10 @@
 #include <stdexcept>
 
 #include "core/Settings.h"
+#include "core/save/RecordStorage.h"
 #include "core/util/ParseNumber.h"
 #include "engine/base/ClassWide.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Preferences.h"
 
@@ -203,6 +205,11 @@ std::optional<std::string> SecurityPlayerPrefs::Decrypt(std::string_view base64)
     const std::optional<Bytes> plain = cipher ? Decrypt(*cipher) : std::nullopt;
     if (!plain) return std::nullopt;
     return std::string(plain->begin(), plain->end());
+}
+
+void KeepUnreadableRecord(std::string_view key, std::string_view text) {
+    const std::filesystem::path copy = Store().KeepDamagedValue(key, text);
+    if (!copy.empty()) engine::Log::Error(fmt::format("{} cannot be read; it is kept as {}", key, copy.string()));
 }
 
 }  // namespace game

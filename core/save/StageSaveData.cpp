@@ -1,6 +1,7 @@
 #include "core/save/StageSaveData.h"
 
 #include "core/save/SaveJson.h"
+#include "core/util/Saturating.h"
 
 namespace game {
 
@@ -9,15 +10,15 @@ void StageSaveData::Save() const {
 }
 
 int StageSaveData::TotalPlayCntPlus(bool save) {
-    return Set(m_totalPlayCnt, m_totalPlayCnt + 1, save);
+    return Set(m_totalPlayCnt, SaturatingAdd(m_totalPlayCnt, 1), save);
 }
 
 int StageSaveData::TotalClearCntPlus(bool save) {
-    return Set(m_totalClearCnt, m_totalClearCnt + 1, save);
+    return Set(m_totalClearCnt, SaturatingAdd(m_totalClearCnt, 1), save);
 }
 
 int StageSaveData::TotalFailCntPlus(bool save) {
-    return Set(m_totalFailCnt, m_totalFailCnt + 1, save);
+    return Set(m_totalFailCnt, SaturatingAdd(m_totalFailCnt, 1), save);
 }
 
 void StageSaveData::SetBestStarCount(int stars, bool save) {
@@ -29,7 +30,7 @@ void StageSaveData::SetBestScore(int score, bool save) {
 }
 
 void StageSaveData::SetFailCount(bool failed, bool save) {
-    Set(m_failCnt, failed ? m_failCnt + 1 : 0, save);
+    Set(m_failCnt, failed ? SaturatingAdd(m_failCnt, 1) : 0, save);
 }
 
 int StageSaveData::Set(int& field, int value, bool save) {

@@ -14,7 +14,8 @@ struct StageSaveData {
 
     void Save() const;
 
-    // Each adds one and returns the new total.
+    // Each adds one and returns the new total. Counts, which a record from outside may bring to any value, stop at
+    // the largest `int`.
     int TotalPlayCntPlus(bool save);
     int TotalClearCntPlus(bool save);
     int TotalFailCntPlus(bool save);

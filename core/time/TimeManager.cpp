@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/save/RecordStorage.h"
 #include "core/time/DateTimeJson.h"
+#include "core/util/Saturating.h"
 #include "engine/scene/Engine.h"
 #include "services/ads/AdManager.h"
 
@@ -86,14 +87,19 @@ bool TimeManager::IsRateStage(int currentStage) const {
 }
 
 void TimeManager::SetRateStage(int currentStage) {
-    while (IsRateStage(currentStage)) m_timeDataSave->m_rateStage += kRateStageStep;
+    if (IsRateStage(currentStage)) {
+        // The first step past the stage, taken at once: a stored stage from outside may lie far below it.
+        int& next = m_timeDataSave->m_rateStage;
+        const std::int64_t steps = (std::int64_t{currentStage} - next) / kRateStageStep + 1;
+        next = SaturatingAdd(next, steps * kRateStageStep);
+    }
     Save();
 }
 
 int TimeManager::GetDayCounter() {
     if (!m_timeDataSave) return 0;
     if (!IsSameDayOfYear(m_timeDataSave->m_lastPlayTime, Now())) {
-        ++m_timeDataSave->m_dayCounter;
+        m_timeDataSave->m_dayCounter = SaturatingAdd(m_timeDataSave->m_dayCounter, 1);
         StampAndSave(&TimeDataSave::m_lastPlayTime, 0);
     }
     return m_timeDataSave->m_dayCounter;

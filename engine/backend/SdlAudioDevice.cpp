@@ -1,6 +1,13 @@
 #include "engine/backend/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -14,6 +21,7 @@ void FillBuffer(void* mixer, Uint8* bytes, int size) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() : m_hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!m_hasDriver) TellIfSilent(SDL_GetError());
     Reset(kFirstBufferSamples);
 }
 
@@ -51,6 +59,9 @@ void SdlAudioDevice::Reset(int bufferSamples) {
     format.callback = FillBuffer;
     format.userdata = static_cast<Mixer*>(this);
     m_output = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (m_output == 0) TellIfSilent(SDL_GetError());
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string_view(driver) == "dummy")
+        TellIfSilent("the audio driver is SDL's dummy");
     Suspend(m_suspended);
 }
 
@@ -69,6 +80,12 @@ void SdlAudioDevice::KeepUpWithoutOutput() {
     if (m_output != 0) return;
     std::array<Vec2, 256> unheard;
     Mix(unheard);
+}
+
+/// A player who hears nothing is told why once, at any verbosity; the game goes on silently.
+void SdlAudioDevice::TellIfSilent(const std::string& why) {
+    if (std::exchange(m_toldSilent, true)) return;
+    Log::Warning(fmt::format("no audio device, so there is no sound ({})", why.empty() ? "no reason given" : why));
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/audio/Mixer.h"
 
 namespace engine {
 
 /// Plays through the system's default output. While there is none it is silent, and a `Reset` looks for one again.
+/// The first time that it finds none (or only SDL's dummy driver, which hears nothing) it says so in the log, once.
 class SdlAudioDevice final : public Mixer {
 public:
     SdlAudioDevice();
@@ -23,8 +25,10 @@ public:
 private:
     void Close();
     void KeepUpWithoutOutput();
+    void TellIfSilent(const std::string& why);
 
     bool m_hasDriver;
+    bool m_toldSilent = false;
     std::uint32_t m_output = 0;
     bool m_suspended = false;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -14,6 +15,17 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The first of "BASE.damaged", "BASE.damaged-2", ... that is free, or that already holds `contents` if given.
+std::string DamagedName(const std::string& base, const std::string_view* contents = nullptr) {
+    std::error_code error;
+    std::string name = base + ".damaged";
+    for (int copy = 2; fs::exists(name, error); ++copy) {
+        if (contents && TryReadFile(name) == *contents) break;
+        name = fmt::format("{}.damaged-{}", base, copy);
+    }
+    return name;
+}
 
 /// A number beyond an `int` was not written by the store, and would come back as another number.
 bool IsStoredInt(const Json& value) {
@@ -37,7 +49,9 @@ Preferences::Preferences(fs::path file) : m_file(std::move(file)) {
 Preferences::~Preferences() {
     // A destructor must not throw, and the values are lost either way; say so rather than end the program.
     try {
-        Save();
+        if (const std::error_code error = Write()) {
+            Log::Error(fmt::format("{}: cannot save: {}", m_file.string(), error.message()));
+        }
     } catch (const std::exception& failure) {
         Log::Error(fmt::format("{}: cannot save: {}", m_file.string(), failure.what()));
     }
@@ -87,19 +101,24 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    if (m_file.empty() || !m_changed || m_holdingBack) return true;
+    const std::error_code error = Write();
+    if (!error) return true;
+    Log::Error(fmt::format("{}: cannot save: {}", m_file.string(), error.message()));
+    if (onSaveFailed) onSaveFailed(error);
+    return false;
+}
+
+std::error_code Preferences::Write() {
+    if (m_file.empty() || !m_changed || m_holdingBack) return {};
 
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : m_values) {
         object[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
     const std::string text = object.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    if (const std::error_code error = WriteFileAtomically(m_file, text)) {
-        Log::Error(fmt::format("{}: cannot save: {}", m_file.string(), error.message()));
-        return false;
-    }
+    if (const std::error_code error = WriteFileAtomically(m_file, text)) return error;
     m_changed = false;
-    return true;
+    return {};
 }
 
 bool Preferences::SaveTogether(const std::function<void()>& changes) {
@@ -132,9 +151,7 @@ void Preferences::Load() {
 
 void Preferences::SetDamagedFileAside(std::string_view reason) {
     std::error_code error;
-    std::string aside = m_file.string() + ".damaged";
-    for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", m_file.string(), copy);
-
+    const std::string aside = DamagedName(m_file.string());
     fs::rename(m_file, aside, error);
     if (error) {
         Log::Error(fmt::format("{} can be neither read ({}) nor moved ({}); nothing will be saved", m_file.string(),
@@ -143,6 +160,19 @@ void Preferences::SetDamagedFileAside(std::string_view reason) {
         return;
     }
     Log::Error(fmt::format("{} cannot be read ({}); it is kept as {}", m_file.string(), reason, aside));
+}
+
+fs::path Preferences::KeepDamagedValue(std::string_view kind, std::string_view contents) const {
+    if (m_file.empty()) return {};
+    std::string safeKind(kind);
+    std::ranges::replace(safeKind, '/', '_');
+    const fs::path copy = DamagedName(m_file.string() + "." + safeKind, &contents);
+    if (TryReadFile(copy) == contents) return copy;
+    if (const std::error_code error = WriteFileAtomically(copy, contents)) {
+        Log::Error(fmt::format("{}: cannot keep a copy of the damaged {}: {}", m_file.string(), kind, error.message()));
+        return {};
+    }
+    return copy;
 }
 
 }  // namespace engine

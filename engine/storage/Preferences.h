@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace engine {
@@ -32,16 +33,26 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// False, and logged, when the disk is full or read-only. The values then stay in memory for the next attempt.
+    /// False, and logged, when the disk is full or read-only. The values then stay in memory for the next attempt, and
+    /// `onSaveFailed` is told why.
     bool Save();
     /// Runs `changes`, holding back every `Save` that they ask for, and then saves once: the file gets all of them or
     /// none.
     bool SaveTogether(const std::function<void()>& changes);
 
+    /// Keeps a copy of a value that its reader could not make sense of, before it is replaced, in the place of a
+    /// damaged file: "NAME.KIND.damaged" beside the file, or "-2" and on after it when that is taken by other contents.
+    /// The path of the copy, or empty when the store has no file or the copy cannot be written (which is logged).
+    std::filesystem::path KeepDamagedValue(std::string_view kind, std::string_view contents) const;
+
+    /// Called by `Save` when it fails, not when the destructor's last save does.
+    std::function<void(const std::error_code&)> onSaveFailed;
+
 private:
     using Value = std::variant<int, std::string>;
 
     void Load();
+    std::error_code Write();
     void SetDamagedFileAside(std::string_view reason);
     template <class T>
     const T* Find(std::string_view key) const;

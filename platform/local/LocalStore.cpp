@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/scene/Engine.h"
 #include "engine/time/Environment.h"
 #include "engine/ui/Image.h"
@@ -107,9 +109,11 @@ void LocalStore::OpenSheet(const Order& order) {
     sheet.DismissOn("purchase_cancel", [this, order] { Fail(order, Reason::UserCancelled); });
 }
 
-// The clock keeps identifiers apart even after the counter has been lost with its file.
+// The clock keeps identifiers apart even after the counter has been lost with its file, or held at the largest int
+// by an edited one.
 std::string LocalStore::NewTransactionId() {
-    const int number = m_state.GetInt(kCounterKey) + 1;
+    const int stored = m_state.GetInt(kCounterKey);
+    const int number = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     m_state.SetInt(kCounterKey, number);
     return fmt::format("local-{}-{}", engine::Engine::Current().environment().Now().time_since_epoch().count(), number);
 }

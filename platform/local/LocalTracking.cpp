@@ -1,8 +1,10 @@
 #include "platform/local/LocalTracking.h"
 
-#include <fstream>
+#include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/storage/AppendLine.h"
 #include "engine/storage/Json.h"
 #include "engine/time/Environment.h"
 
@@ -47,15 +49,22 @@ void LocalTracking::Record(std::string_view service, std::string_view event, con
     recorded.Raise(line);
 }
 
-// A line that cannot be written is lost, as it would be on the way to a server.
-void LocalTracking::Append(const std::string& line) const {
+// A line that cannot be written is lost, as it would be on the way to a server, and the first of a run of them is told.
+void LocalTracking::Append(const std::string& line) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(m_file, error);
     if (!error && size + line.size() >= kFullFileBytes) {
         std::filesystem::rename(m_file, m_file.string() + ".old", error);
-        if (error) return;
+    } else {
+        error.clear();  // There is no file yet.
     }
-    std::ofstream(m_file, std::ios::app) << line << '\n';
+    if (!error) error = engine::AppendLine(m_file, line);
+    if (error && !std::exchange(m_failing, true)) {
+        engine::Log::Error(
+            fmt::format("local services: {}: cannot write an event ({}); events are lost until it can be",
+                        m_file.string(), error.message()));
+    }
+    if (!error) m_failing = false;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 namespace platform {
 
 /// Analytics and attribution as JSON lines in one file. A file that is full replaces the one before it, "NAME.old".
+/// Each line is written whole or not at all; a line that cannot be written is logged, once until writing works again.
 class LocalTracking final : public Analytics, public Attribution {
 public:
     static constexpr std::uintmax_t kFullFileBytes = std::uintmax_t{256} * 1024;
@@ -30,10 +31,11 @@ public:
 
 private:
     void Record(std::string_view service, std::string_view event, const Attributes& details);
-    void Append(const std::string& line) const;
+    void Append(const std::string& line);
 
     Switchboard& m_switchboard;
     std::filesystem::path m_file;
+    bool m_failing = false;  ///< The last line was not written.
 };
 
 }  // namespace platform

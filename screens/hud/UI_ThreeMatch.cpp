@@ -92,7 +92,8 @@ void UI_ThreeMatch::UI_Init() {
     MovesAnimationSetting(false);
 
     AdManager::Instance()->Init();
-    if (!GameManager::Instance()->m_GameData->IsAdFree()) StartRoutine(Co_Banner());
+    m_bannerRoutine.Stop();
+    if (!GameManager::Instance()->m_GameData->IsAdFree()) m_bannerRoutine = StartRoutine(Co_Banner());
 }
 
 // The decorations stand behind the board, so they are part of its tree and not of the interface.

@@ -47,6 +47,8 @@ public:
     int SelectCashItem = -1;
     bool m_UseComboText = true;
     std::vector<TutorialTarget> List_Tutorial_Target;
+    /// Puts up the top banner once it can. A stage reset starts it afresh.
+    RoutineHandle m_bannerRoutine;
 
     UI_ThreeMatch() : UI_Base(GAMESTATE::ThreeMatch) {}
 
@@ -151,6 +153,8 @@ private:
     Routine ShowAd();
     void AdReward();
     void DrawAdRewardItem();
+    /// Ends when the top banner is shown, or after the 101st look at one that is not ready. A banner that is ready but
+    /// could not be shown is asked again, and costs no look.
     Routine Co_Banner();
 
     Node* m_threeMatchObject = nullptr;

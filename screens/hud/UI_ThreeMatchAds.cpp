@@ -70,10 +70,15 @@ void UI_ThreeMatch::AdReward() {
 
 Routine UI_ThreeMatch::Co_Banner() {
     constexpr float kInterval = 0.5f;
-    constexpr int kTries = 101;
-    for (int i = 0; i < kTries; ++i) {
+    constexpr int kMisses = 101;
+    AdManager& ads = *AdManager::Instance();
+    for (int misses = 0; misses < kMisses;) {
         co_await Seconds(kInterval);
-        if (AdManager::Instance()->IsBannerTopReady() && AdManager::Instance()->Banner_Top_Show()) break;
+        if (!ads.IsBannerTopReady()) {
+            ++misses;
+        } else if (ads.Banner_Top_Show()) {
+            co_return;
+        }
     }
 }
 

@@ -62,8 +62,13 @@ void UI_ThreeMatch::ScoreUpdate(int score) {
     constexpr float kCountTime = 0.3f;
     m_tweenScore.Kill();
     if (score > 0) {
-        m_tweenScore = tween::Value(*this, m_currentScore, static_cast<float>(score), kCountTime,
-                                    [this](float value) { ShowScore(value); });
+        // A float holds whole numbers exactly only up to 2^24, so the count ends on the score itself.
+        const auto showExact = [this, score] {
+            if (m_scoreText->IsEnabled()) m_scoreText->SetText(GroupedNumber(score));
+        };
+        const auto show = [this](float value) { ShowScore(value); };
+        m_tweenScore =
+            tween::Value(*this, m_currentScore, static_cast<float>(score), kCountTime, show).OnComplete(showExact);
         return;
     }
     m_currentScore = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/map/StageItemManager.h"
+#include "screens/widgets/AtlasManager.h"
 #include "screens/widgets/loops/RotateLoop.h"
 
 namespace game {
@@ -90,7 +91,8 @@ void StageItem::ShowDecorationBox(int stage) {
     const bool winsDecoration = TableDataManager::Instance()->GetBackgroundObject(stage) != nullptr;
     m_StageItem->node().SetActive(winsDecoration);
     if (!winsDecoration) return;
-    m_StageItem->SetSprite(PlayerAssetManager::Instance()->GetBackground() < stage ? "stage_box_01" : "stage_box_02");
+    m_StageItem->sprite = AtlasManager::Instance()->GetSprite(
+        PlayerAssetManager::Instance()->GetBackground() < stage ? "stage_box_01" : "stage_box_02");
 }
 
 Routine StageItem::IStarDisplay() {

@@ -65,23 +65,26 @@ void StageItemManager::StartListRoutine() {
 
 Routine StageItemManager::Co_List() {
     co_await NextFrame();
-    const int target = TargetStage();
+    const Aim aim = AimOfVisit();
     if (std::exchange(m_bfirstInit, false)) {
         m_gridView->Build(LastStage, std::bind_front(&StageItemManager::OnGetItemByIndex, this));
         co_await NextFrame();
-        ListPostionSetting(target);
+        ListPostionSetting(aim.stage);
         co_return;
     }
-    if (target < 1) co_return;
+    if (aim.stage < 1) co_return;
 
-    if (IsGameEndAction || !FindStageToStageIndex(target)) ListPostionSetting(target);
-    co_await Until([&] { return FindStageToStageIndex(target) != nullptr; });
+    if (aim.scroll == Scroll::Always || (aim.scroll == Scroll::IfHidden && !FindStageToStageIndex(aim.stage)))
+        ListPostionSetting(aim.stage);
+    co_await Until([&] { return FindStageToStageIndex(aim.stage) != nullptr; });
     UpdateListAction();
 }
 
-int StageItemManager::TargetStage() const {
-    if (NowPlayStage < 1 && NowPlayEndStage < 1) return CompleteStage;
-    return std::max(IsGameEndAction ? NowPlayEndStage : NowPlayStage, 1);
+StageItemManager::Aim StageItemManager::AimOfVisit() const {
+    if (NowPlayStage < 1 && NowPlayEndStage < 1) return {CompleteStage, Scroll::IfHidden};
+    if (IsGameEndAction) return NowPlayEndStage >= 1 ? Aim{NowPlayEndStage, Scroll::Always} : Aim{};
+    if (NowPlayStage >= 1) return {NowPlayStage, Scroll::IfHidden};
+    return {};
 }
 
 }  // namespace game

@@ -43,8 +43,17 @@ protected:
 private:
     Node* OnGetItemByIndex(RecyclingGrid& gridView, int itemIndex, int row, int column);
     void StartListRoutine();
+    enum class Scroll { Never, IfHidden, Always };
+    /// The stage that a visit is about, and whether the list goes to it.
+    struct Aim {
+        int stage = 1;
+        Scroll scroll = Scroll::Never;
+    };
+
     Routine Co_List();
-    int TargetStage() const;
+    /// A stage just cleared is scrolled to, and one just played if it is out of view; a first visit goes to the
+    /// highest cleared stage.
+    Aim AimOfVisit() const;
 
     std::vector<StageData> m_StageDatas;
     RecyclingGrid* m_gridView = nullptr;

@@ -71,6 +71,10 @@ private:
     void CutOutTarget(const TutorialInfo& page, const TargetInfo& target, std::vector<Vec2>& touches);
     enum class Edge { Square, Soft };
     void CutOut(Vec2 corner, Vec2 size, Edge edge = Edge::Square);
+    /// Moves a display element that the page lets the player press in front of the dimming, where the pointer finds
+    /// it; `PutBackLifted` returns it to its own place in the display.
+    void Lift(Node& element);
+    void PutBackLifted();
     /// The rims of the holes take the colour of the dimming that is shown.
     void TintCutOutEdges();
     Vec2 CentreOf(const Board& cell) const;
@@ -97,6 +101,19 @@ private:
     std::vector<TutorialInfo*> List_CurrentInfo;
     int CurrentInfoIndex = 0;  ///< Of the next page.
     std::vector<Handle<Node>> List_Mask;
+
+    /// Where a lifted element came from, and how it lay there.
+    struct LiftedElement {
+        Handle<Node> element;
+        Handle<Node> parent;
+        int siblingIndex = 0;
+        Vec3 position{0};
+        float rotation = 0;
+        Vec2 scale{1};
+        Rect anchors;
+        Vec2 size{0};
+    };
+    std::vector<LiftedElement> m_lifted;
     bool isDirty = false;  ///< A page is on the screen.
     int TouchedCount = 0;  ///< Touches that the page still asks for.
     Tween Finger_Seq;

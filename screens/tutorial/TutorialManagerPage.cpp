@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "core/pool/ObjectPool.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/TableDataManager.h"
@@ -118,16 +120,40 @@ void TutorialManager::CutOutTarget(const TutorialInfo& page, const TargetInfo& t
     if (target.arrow) ShowArrow(area, page.m_ArrowBottom);
     if (!target.touch) return;
 
-    // The element lies beneath the dimming, so a stand-in above it passes the press on.
     touches.push_back(centre);
-    Node& standIn = Root->Child("stand_in");
-    standIn.SetActive(true);
-    standIn.position = Vec3(centre, 0);
-    standIn.size = target.bound;
-    Event<>& pressed = standIn.Require<Button>().clicked;
-    pressed.Clear();
-    if (const Button* button = entry->Obj->GetInChildren<Button>())
-        pressed.Subscribe(this, [button] { button->clicked.Raise(); });
+    Lift(*entry->Obj);
+}
+
+void TutorialManager::Lift(Node& element) {
+    if (std::ranges::any_of(m_lifted, [&](const LiftedElement& lifted) { return lifted.element == &element; })) return;
+    m_lifted.push_back({element, element.Parent(), element.SiblingIndex(), element.position, element.rotation,
+                        element.scale, element.anchors, element.size});
+
+    // Its rectangle no longer follows the display's, so it keeps the size it has now.
+    const Vec2 extent = element.Bounds().Size();
+    Vec3 world = element.WorldPosition();
+    element.SetParent(Root->Child("lifted"), Keep::World);
+    element.anchors = Rect{Vec2(0.5f), Vec2(0.5f)};
+    element.size = extent;
+    world.z = Root->WorldPosition().z - 1;
+    element.SetWorldPosition(world);
+}
+
+void TutorialManager::PutBackLifted() {
+    // Last lifted first, so that each goes back to the index it left.
+    const std::vector<LiftedElement> elements = std::exchange(m_lifted, {});
+    for (const LiftedElement& lifted : elements | std::views::reverse) {
+        Node* element = lifted.element.Live();
+        Node* parent = lifted.parent.Live();
+        if (!element || !parent) continue;
+        element->SetParent(*parent);
+        element->SetSiblingIndex(lifted.siblingIndex);
+        element->position = lifted.position;
+        element->rotation = lifted.rotation;
+        element->scale = lifted.scale;
+        element->anchors = lifted.anchors;
+        element->size = lifted.size;
+    }
 }
 
 void TutorialManager::CutOut(Vec2 corner, Vec2 size, Edge edge) {
@@ -212,8 +238,8 @@ void TutorialManager::SetBtnPostion(Node& button, int index) {
 }
 
 void TutorialManager::ClearPage() {
+    PutBackLifted();  // While the layer still shows, so that the element is never hidden on the way.
     Root->SetActive(false);
-    Root->Child("stand_in").SetActive(false);
     tween::Kill(*Arrow);
     Arrow->SetActive(false);
     HideFinger();

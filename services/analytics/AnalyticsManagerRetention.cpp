@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/time/TimeManager.h"
+#include "core/util/Saturating.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -25,7 +26,7 @@ int AnalyticsManager::GetRetentionCounter() {
     const auto days = CalendarDaysBetween(record.m_retentionTime, now);
     if (days == 1) {
         record.m_retentionTime = now;
-        ++record.m_retentionCounter;
+        record.m_retentionCounter = SaturatingAdd(record.m_retentionCounter, 1);
         record.m_retentionLog.assign(record.m_retentionLog.size(), false);
         record.Save();
     } else if (days > 1) {

@@ -214,6 +214,8 @@ TEST_F(StartUpTest, ASaveThatCannotReachTheDiskIsLoggedAndThePlayGoesOn) {
     test::CapturedLog log;
     PlayerAssetManager::Instance()->AddCoin(50);
     EXPECT_THAT(log.Take(), testing::HasSubstr("preferences.json: cannot save"));
+    Press("notice_window/ok");  // The player is told, over the briefing, that progress cannot be saved.
+    Settle();
     Press("start");
     Settle();
     EXPECT_EQ(Match().m_MatchState, MatchState::Playing);

@@ -2,6 +2,7 @@
 #include "core/stage/StageJson.h"
 #include "engine/storage/Json.h"
 #include "match/MatchManager.h"
+#include "screens/hud/UI_ThreeMatch.h"
 #include "tests/fuzz/Targets.h"
 #include "tools/playtest/Bot.h"
 #include "tools/playtest/Driver.h"
@@ -20,6 +21,14 @@ void Stage(std::string_view text) {
 
     // The stage is played as the archive's first, whose tutorial the driver skips.
     Driver driver({.offline = true});
+    // Bonus time places a piece for each move left, a tenth of a second apart; a player facing thousands takes the
+    // offer to skip them, whose count of what they would have scored must then be as quick.
+    driver.afterFrame = [&driver] {
+        const UI_ThreeMatch* display = UI_ThreeMatch::Instance();
+        if (!display || !display->m_MatchPause->IsActive()) return;
+        driver.engine().input().SetKey(Key::MouseLeft, true);
+        driver.engine().input().SetKey(Key::MouseLeft, false);
+    };
     driver.StartStage(std::move(record));
     Bot bot(driver);
     const MatchManager& match = *MatchManager::Instance();

@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
+#include "core/util/NumberText.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/Text.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/windows/WindowManager.h"
 #include "screens/windows/stage/GameContinueWindow.h"
@@ -117,6 +121,43 @@ TEST_F(OutcomeTest, SkippingBonusTimeStillCountsTheMovesLeft) {
     Wait(1);
     Play("RRBR");
     EXPECT_FALSE(Match().MatchPause);
+}
+
+TEST_F(OutcomeTest, SkippingThousandsOfMovesCountsThemAllAndHoldsAtTheHighestScore) {
+    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+    const ItemTraits& bonus = *ItemManager::GetItemInfo(ItemType::BonusBomb);
+    // Played in this order, each is the stage's best so far; the third star asks for 2,000,000,000.
+    for (const int moves : {2'001, 20'001, 1'000'001}) {
+        SCOPED_TRACE(moves);
+        Play(
+            fmt::format("moves {}; goal Red 3; set scoreStar2 2000 scoreStar3 2000000000; "
+                        "RRBR:::::; :::::::::; :::::::::; :::::::::",
+                        moves));
+        Swap(3, 0, 2, 0);
+        WaitUntil([] { return UI_ThreeMatch::Instance()->m_MatchPause->IsActive(); }, "the offer to skip");
+        Tap(0, 0);
+        const int scoreAtSkip = Match().GameScore;
+        WaitFor(MatchState::GameClear);
+        Settle();
+
+        // Each move left would have made a bonus piece and burst it, the n-th burst of the stage scoring n times.
+        const std::int64_t left = moves - 1 - std::ranges::count(TakeSounds(), "create_bonus");
+        const std::int64_t least = scoreAtSkip + left * bonus.CreateScore + bonus.DestoryScore * left * (left + 1) / 2;
+        const std::int64_t score = Match().GameScore;
+        const bool beyondTheHighest = least >= kHighest;
+        if (beyondTheHighest) {
+            EXPECT_EQ(score, kHighest);
+        } else {
+            // What the pieces left on the board add, each worth at most a bonus piece's last burst.
+            EXPECT_GE(score, least);
+            EXPECT_LT(score, least + MatchDefine::CellCount * bonus.DestoryScore * (moves + MatchDefine::CellCount));
+        }
+        // The count-up runs in floats, which miss most whole numbers this large; it must still land on the score.
+        EXPECT_EQ(UI_ThreeMatch::Instance()->node().Child<Text>("points/score_text").GetText(), GroupedNumber(score));
+        const StageSaveData stored = *GameData::SSD_Load(1);
+        EXPECT_EQ(stored.m_bestScore, score);
+        EXPECT_EQ(stored.m_bestStartCnt, beyondTheHighest ? 3 : 2);
+    }
 }
 
 TEST_F(OutcomeTest, BonusTimeEndsOnAnEmptyBoardAndLeavesNoOfferToSkip) {

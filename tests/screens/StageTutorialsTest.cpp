@@ -23,8 +23,11 @@ struct Lesson {
 };
 
 const Lesson kLessons[] = {
-    {7, {}, CashItem::Hammer},
-    {9, {}, CashItem::Bomb},
+    // The first blockers: wafer, bread, ice, and the blocks that nothing breaks, before the boosters for them.
+    {4, {}},
+    {5, {}},
+    {7, {{0}, {1}}, CashItem::Hammer},
+    {9, {{0}, {1}}, CashItem::Bomb},
     {11, {{0, {6, 7}, "lineY"}, {1, {8, 6}, "lineX"}, {2}}},
     {12, {}, CashItem::Lightning},
     {13, {{0, {4, 6}, "butterfly"}, {1}}},

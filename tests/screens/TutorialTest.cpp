@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
 #include "platform/local/LocalAds.h"
+#include "screens/hud/UI_ThreeMatch.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/support/GameTest.h"
 
@@ -110,6 +111,42 @@ TEST_F(TutorialTest, TheFirstTalkHidesNeitherTheBoardNorTheGoalOnAnyScreen) {
     }
 }
 
+// What a page says is beside the cells it speaks of: neither the talk nor a button lies over one of them.
+TEST_F(TutorialTest, NoTalkOrButtonOfAShippedPageCoversTheCellsThatItShows) {
+    const Node& root = Engine::Current().SceneRoot();
+    const std::vector<TutorialInfo*> pages = Tutorial().List_TutoInfo;
+    for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
+        engine().SetScreenSize(size);
+        for (const TutorialInfo* page : pages) {
+            StartStage(page->m_Stage);
+            ASSERT_TRUE(Tutorial().Tutorial_Start(page->m_Stage, page->m_Page, page->m_Page));
+            Wait(1);
+            const Node& hammer = root.Child("C_Item1");
+            const Node& bomb = root.Child("C_Item2");
+            const float unit =
+                (ScreenPointOf(bomb).x - ScreenPointOf(hammer).x) / (bomb.position.x - hammer.position.x);
+            const auto area = [&](const Node& node) { return Rect::Around(ScreenPointOf(node), unit * node.size); };
+            const float cell = ScreenPointOf(1, 0).x - ScreenPointOf(0, 0).x;
+
+            std::vector<const Node*> said;
+            for (const std::string_view path : {"talk_box/bubble", "tutorial_next", "tutorial_skip"}) {
+                if (root.Child(path).IsActiveInHierarchy()) said.push_back(&root.Child(path));
+            }
+            for (const BoardInfo& info : page->List_MaskBoard) {
+                const glm::ivec2 at = info.coordinate;
+                // A hair inside the cell, so that a box that only touches its edge passes.
+                const Rect shown = Rect::Around(ScreenPointOf(at.x, at.y), Vec2(cell * 0.9f));
+                for (const Node* box : said) {
+                    const Vec2 common = area(*box).Intersection(shown).Size();
+                    EXPECT_FALSE(common.x > 0 && common.y > 0)
+                        << box->name << " over cell " << at.x << "," << at.y << " of stage " << page->m_Stage
+                        << " page " << page->m_Page << " at " << size.x << "x" << size.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisables) {
     const struct {
         int pages;
@@ -142,6 +179,40 @@ TEST_F(TutorialTest, TheButtonsFollowThePagesLeftTheTouchesAndWhatThePageDisable
         EXPECT_EQ(Engine::Current().SceneRoot().Child("layer/light_dim").IsActive(), handsOn) << page;
         EXPECT_EQ(Engine::Current().SceneRoot().Child("layer/dim").IsActive(), !handsOn) << page;
     }
+}
+
+// Each control that a page lets the player press comes in front of the dimming itself, and goes back afterwards.
+TEST_F(TutorialTest, APageWithTwoTouchableControlsLetsThePlayerPressBoth) {
+    Node& hammer = Engine::Current().SceneRoot().Child("C_Item1");
+    Node& bomb = Engine::Current().SceneRoot().Child("C_Item2");
+    Node& boosters = *hammer.Parent();
+    UI_ThreeMatch& hud = *UI_ThreeMatch::Instance();
+    hud.List_Tutorial_Target.push_back({kStage, 0, 0, &hammer});
+    hud.List_Tutorial_Target.push_back({kStage, 0, 1, &bomb});
+    Tutorial().TutorialItemUnlockStage = {kStage, kStage, kStage};
+    TutorialInfo& page = AddPage();
+    page.List_MaskTarget = {{.touch = true, .index = 0, .bound = Vec2(108)},
+                            {.touch = true, .index = 1, .bound = Vec2(108)}};
+    Begin();
+    const Vec2 hammerAt = ScreenPointOf(hammer);
+    EXPECT_THAT(PressableButtons(), UnorderedElementsAre("C_Item1", "C_Item2", "tutorial_next"));
+
+    Press("C_Item1");
+    EXPECT_EQ(hud.SelectCashItem, static_cast<int>(CashItem::Hammer));
+    Press("C_Item2");
+    EXPECT_EQ(hud.SelectCashItem, static_cast<int>(CashItem::Bomb));
+    Press("C_Item2");
+    EXPECT_EQ(hud.SelectCashItem, -1);
+
+    Press("tutorial_next");
+    Wait(1);
+    EXPECT_FALSE(Tutorial().isTutorial);
+    EXPECT_EQ(hammer.Parent(), &boosters);
+    EXPECT_EQ(bomb.Parent(), &boosters);
+    EXPECT_EQ(hammer.SiblingIndex(), 0);
+    EXPECT_EQ(bomb.SiblingIndex(), 1);
+    EXPECT_LT(glm::distance(ScreenPointOf(hammer), hammerAt), 0.01f) << "it was lifted where it stood";
+    EXPECT_THAT(PressableButtons(), testing::IsSupersetOf({"C_Item1", "C_Item2", "C_Item3", "Pause"}));
 }
 
 TEST_F(TutorialTest, AMoveThatMeetsTheLastGoalEndsTheRunInsteadOfShowingTheNextPage) {

@@ -2,6 +2,7 @@
 #include "core/util/Debug.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,31 @@ TEST_F(AnalyticsTest, TheEventFilesDoNotGrowForEver) {
         EXPECT_LE(std::filesystem::file_size(folder.Path() / name), platform::LocalTracking::kFullFileBytes);
     }
     EXPECT_EQ(Events("filler").back()["parameters"]["number"], 999);
+}
+
+TEST_F(AnalyticsTest, AFullDiskLosesWholeEventsAndSaysSoOnceForEachTimeItFills) {
+    Boot();
+    const auto fillTheDisk = [this] {
+        const test::FileSizeLimit full(std::filesystem::file_size(folder / "events.jsonl") + 20);
+        for (int i = 0; i < 3; ++i) Local().tracking.LogEvent("lost", {{"number", i}});
+    };
+    const auto timesTold = [this] {
+        const std::string told = log.Take();
+        int times = 0;
+        for (std::size_t at = 0; (at = told.find("events.jsonl: cannot write an event", at)) != std::string::npos; ++at)
+            ++times;
+        return times;
+    };
+    log.Take();
+
+    fillTheDisk();
+    EXPECT_EQ(timesTold(), 1);
+    Local().tracking.LogEvent("kept", {});
+    fillTheDisk();
+    Local().tracking.LogEvent("kept", {});
+    EXPECT_EQ(timesTold(), 1);
+    EXPECT_THAT(Events("lost"), IsEmpty()) << "every line is read as JSON, so none was cut or glued";
+    EXPECT_EQ(Events("kept").size(), 2);
 }
 
 }  // namespace

@@ -215,6 +215,19 @@ TEST_F(PurchaseTest, TheLatestThirtyTransactionsAreRemembered) {
     EXPECT_TRUE(reloaded.IsTransactionIdOrder("1") && reloaded.IsTransactionIdOrder("30"));
 }
 
+TEST_F(PurchaseTest, AStoreWhoseCounterWasEditedToTheLargestIntStillSellsAndNamesEachOrderApart) {
+    ReplaceFile(folder.Path() / "services.json", R"({"store.counter": 2147483647})");
+    GoToMap();
+    Buy(ProductKind::gold_1);
+    const int once = Wealth()[0];
+    Buy(ProductKind::gold_1);
+    EXPECT_GT(once, 0);
+    EXPECT_EQ(Wealth()[0], 2 * once);
+    const std::vector<Json> orders = Events("OrderCompleted");
+    ASSERT_EQ(orders.size(), 2);
+    EXPECT_NE(orders[0]["attributes"]["transactionID"], orders[1]["attributes"]["transactionID"]);
+}
+
 TEST_F(PurchaseTest, AllThatAnOrderGrantsReachesTheDiskInOneWrite) {
     GoToMap();
     WindowManager::Instance()->Open(WindowIds::shop_window);  // Its counting of coins must not put the credit off.

@@ -78,6 +78,7 @@ bool Bot::IsRefused(const Move& move) const {
 
 Bot::Outcome Bot::PlayStage() {
     constexpr int kMostMoves = 500;
+    if (!IsOnBoardScreen()) throw std::runtime_error("there is no stage on the screen; " + StateLine(false));
     const MatchManager& match = *MatchManager::Instance();
     int moves = 0;
     for (m_driver.Settle(); match.m_MatchState == MatchState::Playing; m_driver.Settle()) {

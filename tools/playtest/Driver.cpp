@@ -40,6 +40,18 @@ bool HasStarted() {
     return GameManager::Instance() && !GameManager::Instance()->IsStartingUp();
 }
 
+/// The board of that stage is on the screen, from its briefing on.
+bool IsOnStage(int stage) {
+    return IsOnBoardScreen() && MatchManager::Instance()->m_StageIndex == stage;
+}
+
+/// What went wrong, with what the game says on its topmost window and how the screen stands.
+std::runtime_error Refusal(std::string_view what) {
+    const std::string words = ShownWords();
+    return std::runtime_error(
+        fmt::format("{}{}; {}", what, words.empty() ? "" : fmt::format(": \"{}\"", words), StateLine(false)));
+}
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : m_options(options) {
@@ -122,11 +134,19 @@ void Driver::StartStage(int stage, bool withTutorial) {
     manager.SetGameState(GAMESTATE::ThreeMatch);
     manager.GameStart(stage);
     Settle();
-    if (!WindowManager::Instance()->IsActive(WindowIds::mission_window)) {
-        throw std::runtime_error(fmt::format("stage {} did not start; {}", stage, StateLine(false)));
-    }
+    // A stage that the game turns away leaves for the map, whose own briefing may be open.
+    const WindowManager& windows = *WindowManager::Instance();
+    if (!IsOnStage(stage) || !windows.IsActive(WindowIds::mission_window))
+        throw Refusal(fmt::format("stage {} did not start", stage));
+    // One that ends before its first move (its goals met at once, or no move to be made) is left as the game shows it:
+    // the back key would take the player out of it.
+    const MatchState state = MatchManager::Instance()->m_MatchState;
+    if (state == MatchState::GameClear || state == MatchState::GameFail) return;
+    if (windows.OpenWindows().back() != windows.GetWindow(WindowIds::mission_window))
+        throw Refusal(fmt::format("the briefing of stage {} is covered", stage));
     Back();
     Settle();
+    if (!IsOnStage(stage)) throw Refusal(fmt::format("stage {} was left at its start", stage));
 }
 
 void Driver::StartStage(Stage record, int number) {
@@ -158,12 +178,15 @@ void Driver::OpenMap(int clearedStages) {
     if (manager.GetGameState() == GAMESTATE::ThreeMatch) manager.GameEnd();
     if (WorldMapUI* bar = WorldMapUI::Instance()) bar->SetBackground();
     Settle();
+    if (manager.GetGameState() != GAMESTATE::WorldMap) throw Refusal("the world map did not open");
 }
 
 void Driver::OpenEditor(int stage, int set) {
     if (m_stageFolder.empty()) m_stageFolder = MakeTemporaryFolder();
     m_game->OpenEditor(stage, set, m_stageFolder);
     Step(3);
+    if (Engine::Current().SceneName() != "EditorMode")
+        throw std::runtime_error(fmt::format("the editor did not open on stage {}", stage));
 }
 
 void Driver::Swap(int x1, int y1, int x2, int y2) {

@@ -238,6 +238,9 @@ private:
 
 std::string Kills(DriverOptions options, int kills) {
     if (options.dataDir.empty()) throw std::invalid_argument("the kills need a data folder");
+    // Half of the rounds buy coins, and without a network the store never shows its sheet.
+    if (options.offline)
+        throw std::invalid_argument("kills buys coins through the store, which cannot be reached --offline");
     return Harness(options, kills).Run();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "platform/local/screens/Overlay.h"
@@ -120,6 +121,19 @@ std::vector<std::string> OpenWindowNames() {
     for (const platform::Sheet* sheet : platform::Overlay::Instance()->OpenSheets())
         names.push_back(sheet->node().name);
     return names;
+}
+
+std::string ShownWords() {
+    const std::vector<platform::Sheet*> sheets = platform::Overlay::Instance()->OpenSheets();
+    const WindowManager* manager = WindowManager::Instance();
+    const std::vector<BaseWindow*> windows = manager ? manager->OpenWindows() : std::vector<BaseWindow*>{};
+    const Node* top = !sheets.empty() ? &sheets.back()->node() : !windows.empty() ? &windows.back()->node() : nullptr;
+    if (!top) return {};
+    std::vector<std::string> words;
+    for (const Text* label : top->GetAllInChildren<Text>()) {
+        if (label->IsLive() && !label->GetText().empty()) words.push_back(label->GetText());
+    }
+    return fmt::format("{}", fmt::join(words, " / "));
 }
 
 std::vector<std::string> PressableButtons() {

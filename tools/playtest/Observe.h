@@ -16,6 +16,8 @@ bool IsWaitingForPlayer();
 
 /// The names of the open windows, the topmost last.
 std::vector<std::string> OpenWindowNames();
+/// What the topmost window or sheet says, its labels joined by " / "; empty when none is open.
+std::string ShownWords();
 /// The names of the buttons that a press would reach.
 std::vector<std::string> PressableButtons();
 /// A point of the screen at which a press reaches that button. Throws when it is absent, disabled or covered.

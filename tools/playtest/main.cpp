@@ -40,7 +40,8 @@ void ReadClock(const std::string& text, DriverOptions& options) {
 CLI::App& AddCommand(CLI::App& app, const char* name, const char* purpose, DriverOptions& options) {
     CLI::App& command = *app.add_subcommand(name, purpose);
     command.add_option("--seed", options.seed, "The first seed")->capture_default_str();
-    command.add_option("--data-dir", options.dataDir, "Where the saved game is kept (default: nowhere lasting)");
+    command.add_option("--data-dir", options.dataDir, "Where the saved game is kept (default: nowhere lasting)")
+        ->check([](const std::string& folder) { return CheckDataFolder(folder); });
     command.add_option_function<std::string>(
         "--size", [&](const auto& text) { ReadSize(text, options); }, "The screen, as WxH");
     command.add_option_function<std::string>(

@@ -27,6 +27,9 @@ std::string_view CargoClip(ItemType kind) {
 
 void ButterFlyItem::Configure(const Props& props) {
     GlowingItem::Configure(props);
+    props.Read("IdleAnimTime", IdleAnimTime);
+    props.Read("IdleAnimSpeed", IdleAnimSpeed);
+    props.Read("FlyAnimSpeed", FlyAnimSpeed);
     props.Read("ImageAngle", ImageAngle);
 }
 
@@ -48,6 +51,18 @@ void ButterFlyItem::Init(Board* board, ItemType type, ColorType color) {
     node().Require<Collider>().SetEnabled(true);
     m_impact->SetActive(false);
     Darken();
+    m_animation->node().SetActive(true);
+    m_animation->node().tint = kWhite;
+    Rest();
+    AnimationIdle();
+}
+
+void ButterFlyItem::SetColor(ColorType color) {
+    TakeColor(color);
+}
+
+void ButterFlyItem::SetSprite(int index) {
+    Dress(index);
 }
 
 void ButterFlyItem::Brust(Action complete) {
@@ -89,8 +104,11 @@ void ButterFlyItem::Animation_Fly(ItemType combine, bool bEffect) {
     Play("play", true);
     if (const std::string_view cargo = CargoClip(combine); !cargo.empty()) Play(cargo, true, kCargoTrack);
     if (!bEffect) return;
-    Ignite(*Light, m_ownLight);
-    Ignite(*Effect, m_ownEffect);
+    Light->node().SetActive(true);
+    Light->Play();
+    Effect->node().SetActive(true);
+    Tint(*Effect, m_ownEffect);
+    Effect->Play();
 }
 
 void ButterFlyItem::Animation_Stop() {

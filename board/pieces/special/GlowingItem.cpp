@@ -21,18 +21,29 @@ void GlowingItem::OnCreate() {
 }
 
 void GlowingItem::SetColor(ColorType color) {
-    m_Color = m_MatchMgr->IsSpecialItemEx ? ColorType::None : color;
-    SetSprite(m_Color == ColorType::None ? 0 : static_cast<int>(m_Color) - 1);
-    Ignite(*Light, m_ownLight);
+    TakeColor(color);
+    Tint(*Light, m_ownLight);
+    Light->node().SetActive(true);
+    Light->Play();
+}
+
+void GlowingItem::TakeColor(ColorType color) {
+    if (!m_MatchMgr->IsSpecialItemEx) return Item::SetColor(color);
+    m_Color = ColorType::None;
+    SetSprite(0);
 }
 
 void GlowingItem::SetSprite(int index) {
+    Dress(index);
+    AnimationIdle();
+}
+
+void GlowingItem::Dress(int index) {
     const bool colored = m_Color != ColorType::None && index >= 0 && index < MatchDefine::MaxColor;
     const std::string_view skin = kSkins[colored ? index + 1 : 0];
     if (m_animation->Skin() != skin) m_animation->SetSkin(skin);
     m_animation->node().tint = kWhite;
     m_animation->SetToSetupPose();
-    AnimationIdle();
 }
 
 void GlowingItem::AnimationIdle() {
@@ -43,10 +54,8 @@ void GlowingItem::Darken() {
     Light->node().SetActive(false);
 }
 
-void GlowingItem::Ignite(ParticleSystem& system, Color own) const {
-    system.color = m_Color == ColorType::None ? own : ItemManager::GetColor(m_Color).WithAlpha(own.a);
-    system.node().SetActive(true);
-    system.Play();
+void GlowingItem::Tint(ParticleSystem& system, Color own) const {
+    system.color = m_MatchMgr->IsSpecialItemEx ? own : ItemManager::GetColor(m_Color).WithAlpha(own.a);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ class GlowingItem : public SpecialItem {
 public:
     ParticleSystem* Light = nullptr;
 
+    /// Takes the colour and tints the light with it; a light that is already shining goes on shining.
     void SetColor(ColorType color) override;
     void SetSprite(int index) override;
     virtual void AnimationIdle();
@@ -19,8 +20,14 @@ protected:
     void OnCreate() override;
     void Darken() override;
 
-    /// Shows and starts a system: in the piece's colour, or in `own` when the piece has none.
-    void Ignite(ParticleSystem& system, Color own) const;
+    /// Colourless when `IsSpecialItemEx` is on, with the first picture; else the colour, and for a colour other than
+    /// `None` its picture. A piece given no colour keeps the picture that it has.
+    void TakeColor(ColorType color);
+    /// Dresses the body in the picture of that colour index, white and in its set-up pose.
+    void Dress(int index);
+    /// Coloured special pieces tint a system in their display colour, keeping its alpha; colourless ones leave it in
+    /// `own`, the template's colour.
+    void Tint(ParticleSystem& system, Color own) const;
 
     Color m_ownLight;  ///< The template's colour of `Light`.
 };

@@ -35,12 +35,15 @@ void LineItem::CombineBrust(ItemType combinetype, Action complete) {
 }
 
 void LineItem::SetColor(ColorType color) {
+    TakeColor(color);
+    Light->node().SetActive(true);
     Light->Stop();
+    Tint(*Light, m_ownLight);
     // The light's sheet may hold a picture for each colour, in their order. A colourless piece takes the first.
-    const bool colorless = m_MatchMgr->IsSpecialItemEx || color == ColorType::None;
-    const float frame = colorless ? 0 : static_cast<float>(static_cast<int>(color) - 1) / MatchDefine::MaxColor;
+    const bool colorless = m_MatchMgr->IsSpecialItemEx || m_Color == ColorType::None;
+    const float frame = colorless ? 0 : static_cast<float>(static_cast<int>(m_Color) - 1) / MatchDefine::MaxColor;
     Light->settings.frame = {frame, frame};
-    GlowingItem::SetColor(color);
+    Light->Play();
 }
 
 void LineItem::MissionApply() {

@@ -1,4 +1,5 @@
 #include "engine/base/EnumNames.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "screens/hud/GoalItem.h"
 #include "screens/widgets/AtlasManager.h"
@@ -144,6 +145,88 @@ TEST_F(HudTest, EveryKindOfGoalHasAPictureThatGleamsUpToStageTwenty) {
     for (const MissionKind kind : EnumValues<MissionKind>()) {
         const bool found = AtlasManager::Instance()->GetSprite(GoalItem::GetMissionSpriteName(kind));
         EXPECT_EQ(found, kind != MissionKind::None) << EnumName(kind);
+    }
+}
+
+/// The mean colour of a sprite's paint, each pixel weighted by its cover; with `floor`, of the sprite laid over that
+/// one.
+glm::vec3 MeanPaint(const engine::Sprite& sprite, const engine::Sprite* floor = nullptr) {
+    const auto region = [](const engine::Sprite& of) {
+        const engine::Bitmap page = of.texture->LoadPixels();
+        const glm::ivec2 from = glm::round(glm::min(of.uv.min, of.uv.max) * glm::vec2(page.width, page.height));
+        const glm::ivec2 to = glm::round(glm::max(of.uv.min, of.uv.max) * glm::vec2(page.width, page.height));
+        std::vector<glm::vec4> pixels;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const std::uint8_t* p = page.At(x, y);
+                pixels.emplace_back(p[0], p[1], p[2], p[3]);
+            }
+        }
+        return pixels;
+    };
+    std::vector<glm::vec4> pixels = region(sprite);
+    if (floor) {
+        const std::vector<glm::vec4> under = region(*floor);
+        EXPECT_EQ(under.size(), pixels.size()) << floor->name << " and " << sprite.name << " differ in size";
+        for (std::size_t i = 0; i < std::min(pixels.size(), under.size()); ++i) {
+            pixels[i] += under[i] * (1 - pixels[i].a / 255);
+        }
+    }
+    glm::vec4 sum(0);
+    for (const glm::vec4& pixel : pixels) sum += pixel;
+    return sum.a > 0 ? glm::vec3(sum) / sum.a * 255.f : glm::vec3(0);
+}
+
+// A goal's picture is the piece or panel that the board draws for it: the same drawing in the same colours, for the
+// look that the thing first has on the board. A second drawing of it would drift apart in colour and shape.
+TEST_F(HudTest, EveryGoalLooksLikeWhatTheBoardDrawsForIt) {
+    struct Counterpart {
+        MissionKind kind;
+        std::string_view onBoard;
+        std::string_view floor = {};  ///< What the board shows through it, for a cage that is open in the middle.
+    };
+    const Counterpart counterparts[] = {
+        {MissionKind::Red, "piece_red"},
+        {MissionKind::Yellow, "piece_yellow"},
+        {MissionKind::Green, "piece_green"},
+        {MissionKind::Blue, "piece_blue"},
+        {MissionKind::Purple, "piece_purple"},
+        {MissionKind::Orange, "piece_orange"},
+        {MissionKind::Donut, "donut"},
+        {MissionKind::Spiral, "spiral"},
+        {MissionKind::Bread, "bread_1"},
+        {MissionKind::LollyCage, "lolly_cage_1", "floor_0"},
+        {MissionKind::IceCage, "ice_cage_1", "floor_0"},
+        {MissionKind::Bottle, "bottle_cage_1", "floor_0"},
+        {MissionKind::S_Tree, "s_tree_1"},
+        {MissionKind::Line, "line_x"},
+        {MissionKind::Cross, "line_c"},
+        {MissionKind::Bomb, "bomb"},
+        {MissionKind::Rainbow, "rainbow"},
+        {MissionKind::Wafer, "wafer_1"},
+        {MissionKind::StrawberryCake, "food_1"},
+        {MissionKind::ChocolatePiece, "food_2"},
+        {MissionKind::MintCake, "food_3"},
+        {MissionKind::Parfait, "food_4"},
+        {MissionKind::WhiteCake, "food_5"},
+        {MissionKind::Hamburger, "food_6"},
+        {MissionKind::Bear, "bear_orange"},
+        {MissionKind::IceCream, "ice_cream_1"},
+        {MissionKind::Jam, "jam_0"},
+        {MissionKind::Stele, "stele_3"},
+    };
+    const engine::Resources& resources = engine().resources();
+    for (const Counterpart& pair : counterparts) {
+        const engine::Sprite* icon =
+            resources.FindSprite(engine::Atlas::Interface, GoalItem::GetMissionSpriteName(pair.kind));
+        const engine::Sprite* drawn = resources.FindSprite(engine::Atlas::Match, pair.onBoard);
+        ASSERT_TRUE(icon && drawn) << EnumName(pair.kind);
+        const engine::Sprite* floor =
+            pair.floor.empty() ? nullptr : resources.FindSprite(engine::Atlas::Match, pair.floor);
+        const glm::vec3 apart = glm::abs(MeanPaint(*icon) - MeanPaint(*drawn, floor));
+        EXPECT_LT(std::max({apart.r, apart.g, apart.b}), 15.f)
+            << EnumName(pair.kind) << ": " << icon->name << " against " << pair.onBoard << " is " << apart.r << " "
+            << apart.g << " " << apart.b << " apart";
     }
 }
 

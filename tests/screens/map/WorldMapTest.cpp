@@ -82,6 +82,35 @@ TEST_F(WorldMapTest, ALaterStartShowsTheFrontierAndTheLastStageEndsThePlayButton
     EXPECT_TRUE(IsOnMap());
 }
 
+TEST_F(WorldMapTest, AVisitGoesToTheStageJustPlayedOrClearedAndElseStaysWhereItWas) {
+    const struct {
+        int played, cleared;
+        bool starsDue;
+        int shown;
+    } kCases[] = {
+        {7, 0, false, 7},   // played: brought into view
+        {0, 7, true, 7},    // cleared: scrolled to, stars and all
+        {7, 0, true, 50},   // stars due, but of no stage
+        {0, 7, false, 50},  // neither
+    };
+    EnterMap(50);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(fmt::format("played {}, cleared {}, stars {}", c.played, c.cleared, c.starsDue));
+        Stages().ListPostionSetting(50);
+        Wait(0.5f);
+        ASSERT_NE(Stages().FindStageToStageIndex(50), nullptr);
+        Stages().NowPlayStage = c.played;
+        Stages().NowPlayEndStage = c.cleared;
+        Stages().IsGameEndAction = c.starsDue;
+        Stages().node().SetActive(false);
+        Stages().node().SetActive(true);
+        Wait(2);
+        EXPECT_NE(Stages().FindStageToStageIndex(c.shown), nullptr);
+        EXPECT_EQ(Stages().FindStageToStageIndex(c.shown == 50 ? 7 : 50), nullptr);
+        EXPECT_FALSE(Stages().IsGameEndAction && c.shown == 7) << "the stars were shown";
+    }
+}
+
 TEST_F(WorldMapTest, StarsOfAClearBlockTheButtonsUntilTheyAreShownOrInterrupted) {
     EnterMap(2);
     Clear(3);

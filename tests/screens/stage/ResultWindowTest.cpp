@@ -8,6 +8,19 @@ namespace {
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
+/// The rectangle that a node takes on the interface, around whatever scale and turn lie above it.
+Rect Extent(const Node& node) {
+    const Rect bounds = node.Bounds();
+    const Affine placement = node.WorldPlacement();
+    Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+        extent.min = glm::min(extent.min, placement * corner);
+        extent.max = glm::max(extent.max, placement * corner);
+    }
+    return extent;
+}
+
 class ResultWindowTest : public PlayScreenTest {
 protected:
     /// Clears the stage, and returns as the window opens. The stars cost 1,000, 2,000 and 3,000.
@@ -62,6 +75,29 @@ TEST_F(ResultWindowTest, ThePiggyBankFillsAsTheCoinsLand) {
     Wait(2);
     EXPECT_EQ(TextOf("bonuses/piggy_bank/amount"), "3,000");
     EXPECT_THAT(TakeSounds(), IsSupersetOf({"star1", "star2", "star3", "coin"}));
+}
+
+// Each bonus tile shows its picture over its amount; the piggy bank's amount takes two lines, and its picture pulses
+// once the bank is full. Neither may lie over the other, on any screen.
+TEST_F(ResultWindowTest, NoBonusAmountLiesOverItsPicture) {
+    for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
+        for (const int saved : {0, 3000}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} coins saved", size.x, size.y, saved));
+            engine().SetScreenSize(size);
+            Boot();
+            Assets().AddReservesCoin(saved);
+            Clear(1, 3000);
+            for (int look = 0; look < 6; ++look) {
+                Wait(look == 0 ? 4.f : 0.1f);
+                for (const std::string_view tile : {"exchange", "piggy_bank", "ad_coins", "ad_gift"}) {
+                    const Node& bonus = Find(fmt::format("bonuses/{}", tile));
+                    const Vec2 common =
+                        Extent(bonus.Child("picture")).Intersection(Extent(bonus.Child("amount"))).Size();
+                    EXPECT_FALSE(common.x > 0 && common.y > 0) << tile << " overlaps by " << common.y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ResultWindowTest, OfTheButtonsPressedTooEarlyTheLastRunsAfterTheLastStar) {

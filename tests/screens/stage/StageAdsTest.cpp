@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "platform/local/LocalAds.h"
+#include "screens/windows/WindowManager.h"
 #include "services/ads/AdManager.h"
 #include "tests/screens/PlayScreenTest.h"
 
@@ -66,6 +67,44 @@ TEST_F(StageAdsTest, TheBonusPieceArrivesWhenItsRewardIsConfirmed) {
     Press("one_button_window/ok");
     Wait(2);
     EXPECT_NE(Match().GetSpecialItem(), nullptr);
+}
+
+TEST_F(StageAdsTest, TheBonusButtonIsShownOnlyWhileAVideoIsReady) {
+    Hud().SetAdBtn(true);
+    Wait(1.2f);
+    ASSERT_TRUE(Shows("ad_button"));
+
+    // The video is used up elsewhere, and the next one is slow to come.
+    game().services().switchboard.Set(platform::Call::LoadFullScreenAd, platform::Outcome::Defer);
+    AdManager::Instance()->ShowRewardedVideo("InGame", [] {});
+    Wait(2);
+    Press("ad_close");
+    Wait(1);
+    ASSERT_FALSE(AdManager::Instance()->IsAdRewardedReady());
+    EXPECT_TRUE(Shows("ad_button"));
+
+    Hud().SetAdBtn(true);
+    EXPECT_FALSE(Shows("ad_button")) << "asked again with no video, it goes";
+    Hud().SetAdBtn(true);
+    Wait(1.2f);
+    EXPECT_FALSE(Shows("ad_button"));
+}
+
+TEST_F(StageAdsTest, AWindowRisesAboveAMediumBannerAndComesBackDownWithoutOne) {
+    WaitUntil([] { return AdManager::Instance()->IsBannerBottomReady(); }, "loading a banner", 20);
+    WindowManager::Instance()->Open(WindowIds::pause_window);
+    Wait(0.5f);
+    Node& window = Find("pause_window");
+    constexpr float kScreenBottom = -568, kHeightHalf = 320, kOffset = 30;  // the pause window's own settings
+    const float banner = AdManager::Instance()->Banner_Medium_Height();
+    ASSERT_GT(banner, 0);
+    const float lifted = kScreenBottom + banner + kHeightHalf + kOffset;
+    EXPECT_NEAR(window.position.y, lifted >= kScreenBottom ? lifted : 0, 0.01f);
+
+    AdManager::Instance()->BannerDestory();
+    Wait(0.1f);
+    ASSERT_EQ(AdManager::Instance()->Banner_Medium_Height(), 0);
+    EXPECT_EQ(window.position, Vec3(0));
 }
 
 TEST_F(StageAdsTest, TheResultsVideoAddsCoinsOnce) {

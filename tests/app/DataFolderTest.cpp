@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Game.h"
+#include "tests/support/Files.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(DataFolderTest, OnlyAFolderThatCanBeWrittenIsAccepted) {
+    const test::TempFolder folder;
+    folder.Write("file", "not a folder");
+    const struct {
+        std::filesystem::path dataFolder;
+        const char* refusal;
+    } kCases[] = {
+        {"", "empty"},
+        {folder / "file", "is not a folder"},
+        {folder / "file/below", "cannot be made"},
+        {folder / "new/and/nested", ""},
+        {folder.Path(), ""},
+    };
+    for (const auto& [dataFolder, refusal] : kCases) {
+        const std::string answer = CheckDataFolder(dataFolder);
+        if (*refusal) {
+            EXPECT_THAT(answer, HasSubstr(refusal)) << dataFolder;
+        } else {
+            EXPECT_THAT(answer, IsEmpty()) << dataFolder;
+            EXPECT_TRUE(std::filesystem::is_directory(dataFolder));
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "a probe is left behind";
+
+    // Permissions do not hold back the superuser, who can write anywhere that is not mounted read-only.
+    if (geteuid() == 0) return;
+    std::filesystem::create_directory(folder / "locked");
+    chmod((folder / "locked").c_str(), 0500);
+    EXPECT_THAT(CheckDataFolder(folder / "locked"), HasSubstr("cannot be written"));
+    EXPECT_THAT(CheckDataFolder(folder / "locked/inside"), HasSubstr("cannot be made"));
+    chmod((folder / "locked").c_str(), 0700);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "tests/screens/map/MapTest.h"
+
+namespace game {
+namespace {
+
+/// The rectangle that a node takes on the interface, around whatever scale and turn lie above it.
+Rect Extent(const Node& node) {
+    const Rect bounds = node.Bounds();
+    const Affine placement = node.WorldPlacement();
+    Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+        extent.min = glm::min(extent.min, placement * corner);
+        extent.max = glm::max(extent.max, placement * corner);
+    }
+    return extent;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 common = a.Intersection(b).Size();
+    return common.x > 0 && common.y > 0;
+}
+
+// The baker and the fox wave at the foot of the map. No button at the bottom of the screen, nor the column that the
+// gear opens, may stand on them, on a narrow phone, a tall one or a tablet.
+TEST_F(MapTest, TheBakerAndTheFoxStandClearOfEveryButton) {
+    for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
+        SCOPED_TRACE(size.x);
+        engine().SetScreenSize(size);
+        EnterMap(0);
+        if (!Shows("menu/fan")) Press("gear");
+        Wait(1);
+        const Rect baker = Extent(Ui("stage_list/baker/figure"));
+        const Rect fox = Extent(Ui("stage_list/fox/figure"));
+        EXPECT_FALSE(Overlap(baker, fox));
+        for (const std::string_view button :
+             {"gear", "play", "shop", "options", "music", "sound", "game_center", "cart", "exit"}) {
+            ASSERT_TRUE(Shows(button)) << button;
+            EXPECT_FALSE(Overlap(baker, Extent(Ui(button)))) << "the baker under " << button;
+            EXPECT_FALSE(Overlap(fox, Extent(Ui(button)))) << "the fox under " << button;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
