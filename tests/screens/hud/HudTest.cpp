@@ -1,3 +1,5 @@
+#include <glm/glm.hpp>
+
 #include "engine/base/EnumNames.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/sound/SoundManager.h"
 #include "screens/map/StageItem.h"
 #include "screens/map/StageItemManager.h"
