@@ -48,6 +48,20 @@ function(compile_by_directory target)
     endforeach()
 endfunction()
 
+# A build without precompiled headers and without the unity build also compiles each header of the folder on its own,
+# so that a header that leans on what its includers happen to include before it fails as well.
+function(compile_headers_alone target folder)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.h)
+    foreach(excepted IN LISTS ARGN)
+        list(FILTER headers EXCLUDE REGEX "^${excepted}/")
+    endforeach()
+    foreach(header IN LISTS headers)
+        set(source ${PROJECT_BINARY_DIR}/headers-alone/${header}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+        target_sources(${target} PRIVATE ${source})
+    endforeach()
+endfunction()
+
 # add_folder(<target> STATIC|OBJECT <folder> [EXCEPT <sub-folder>...] [HEADERS <precompiled headers>])
 # makes a library of every source under the folder but main.cpp.
 function(add_folder target kind folder)
@@ -67,6 +81,8 @@ function(add_folder target kind folder)
     use_precompiled_headers(${target} ${arg_HEADERS})
     if(CRUMBFALL_UNITY)
         compile_by_directory(${target} ${sources})
+    elseif(NOT CRUMBFALL_PRECOMPILED_HEADERS)
+        compile_headers_alone(${target} ${folder} ${arg_EXCEPT})
     endif()
 endfunction()
 
