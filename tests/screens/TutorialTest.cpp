@@ -6,6 +6,7 @@
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Layout.h"
 
 namespace game {
 namespace {
@@ -137,8 +138,7 @@ TEST_F(TutorialTest, NoTalkOrButtonOfAShippedPageCoversTheCellsThatItShows) {
                 // A hair inside the cell, so that a box that only touches its edge passes.
                 const Rect shown = Rect::Around(ScreenPointOf(at.x, at.y), Vec2(cell * 0.9f));
                 for (const Node* box : said) {
-                    const Vec2 common = area(*box).Intersection(shown).Size();
-                    EXPECT_FALSE(common.x > 0 && common.y > 0)
+                    EXPECT_FALSE(test::Overlap(area(*box), shown))
                         << box->name << " over cell " << at.x << "," << at.y << " of stage " << page->m_Stage
                         << " page " << page->m_Page << " at " << size.x << "x" << size.y;
                 }

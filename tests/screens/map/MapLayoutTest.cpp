@@ -1,25 +1,11 @@
 #include "tests/screens/map/MapTest.h"
+#include "tests/support/Layout.h"
 
 namespace game {
 namespace {
 
-/// The rectangle that a node takes on the interface, around whatever scale and turn lie above it.
-Rect Extent(const Node& node) {
-    const Rect bounds = node.Bounds();
-    const Affine placement = node.WorldPlacement();
-    Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner :
-         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
-        extent.min = glm::min(extent.min, placement * corner);
-        extent.max = glm::max(extent.max, placement * corner);
-    }
-    return extent;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const Vec2 common = a.Intersection(b).Size();
-    return common.x > 0 && common.y > 0;
-}
+using test::Extent;
+using test::Overlap;
 
 // The baker and the fox wave at the foot of the map. No button at the bottom of the screen, nor the column that the
 // gear opens, may stand on them, on a narrow phone, a tall one or a tablet.

@@ -1,25 +1,13 @@
 #include "engine/ui/Button.h"
 #include "screens/map/BackgroundManager.h"
 #include "tests/screens/PlayScreenTest.h"
+#include "tests/support/Layout.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsSupersetOf;
-
-/// The rectangle that a node takes on the interface, around whatever scale and turn lie above it.
-Rect Extent(const Node& node) {
-    const Rect bounds = node.Bounds();
-    const Affine placement = node.WorldPlacement();
-    Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner :
-         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
-        extent.min = glm::min(extent.min, placement * corner);
-        extent.max = glm::max(extent.max, placement * corner);
-    }
-    return extent;
-}
 
 class ResultWindowTest : public PlayScreenTest {
 protected:
@@ -91,9 +79,10 @@ TEST_F(ResultWindowTest, NoBonusAmountLiesOverItsPicture) {
                 Wait(look == 0 ? 4.f : 0.1f);
                 for (const std::string_view tile : {"exchange", "piggy_bank", "ad_coins", "ad_gift"}) {
                     const Node& bonus = Find(fmt::format("bonuses/{}", tile));
-                    const Vec2 common =
-                        Extent(bonus.Child("picture")).Intersection(Extent(bonus.Child("amount"))).Size();
-                    EXPECT_FALSE(common.x > 0 && common.y > 0) << tile << " overlaps by " << common.y;
+                    const Rect picture = test::Extent(bonus.Child("picture"));
+                    const Rect amount = test::Extent(bonus.Child("amount"));
+                    EXPECT_FALSE(test::Overlap(picture, amount))
+                        << tile << " overlaps by " << picture.Intersection(amount).Size().y;
                 }
             }
         }

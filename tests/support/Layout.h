@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/common.hpp>
+#include <limits>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
+
+namespace test {
+
+/// The rectangle that a node takes on the interface, around whatever scale and turn lie above it.
+inline engine::Rect Extent(const engine::Node& node) {
+    using engine::Vec2;
+    const engine::Rect bounds = node.Bounds();
+    const engine::Affine placement = node.WorldPlacement();
+    engine::Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+        extent.min = glm::min(extent.min, placement * corner);
+        extent.max = glm::max(extent.max, placement * corner);
+    }
+    return extent;
+}
+
+/// Whether two rectangles share an area; touching edges do not count.
+inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vec2 common = a.Intersection(b).Size();
+    return common.x > 0 && common.y > 0;
+}
+
+}  // namespace test
