@@ -93,8 +93,8 @@ public:
 
     Routine Hammer(Board* board);
     Routine CrossBomb(Board* board);
-    /// `color` is that of the piece that the player touched, which may be gone by now.
-    Routine ColorThunder(Board* board, ColorType color);
+    /// Strikes the colour of the piece that stands on `board` when the routine runs, not when it was touched.
+    Routine ColorThunder(Board* board);
 
     // Blockers (AbilityManagerBlockers.cpp)
 

@@ -46,10 +46,14 @@ Routine AbilityManager::CrossBomb(Board* board) {
     co_await NextFrame();
 }
 
-Routine AbilityManager::ColorThunder(Board* board, ColorType color) {
+Routine AbilityManager::ColorThunder(Board* board) {
     BoosterImpact(board, "cash_item3");
     for (Board* cell : m_MatchMgr->m_ListBoard) {
-        if (!ShowsColor(*cell, color)) continue;
+        // The colour is the target's as it stands now, read anew for every cell: the board may have moved since the
+        // touch, and the strikes themselves may change the target. A target without a piece, or with a colourless
+        // one, has no colour to strike.
+        const ColorType color = ColorIn(*board);
+        if (color == ColorType::None || !ShowsColor(*cell, color)) continue;
         HitTarget(*cell);
         m_EffectMgr->GetRainbowConvertEffect()->SetInfo(board->node(), cell->node(), kBoltTime, kThunderRange,
                                                         EffectOptions::Play_WorldModule, [] {});

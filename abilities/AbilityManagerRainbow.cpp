@@ -105,11 +105,12 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
     }
     co_await Seconds(kLastWaveWait);
 
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells[i]->IsItemBrusting = false;
-        if (!targets[i].Live()) continue;
-        HitTarget(*cells[i]);
-        if (isJam) cells[i]->JamPanelCreate();
+    // A claimed cell is struck whatever stands in it now: the claim was on the cell, and whatever another ability put
+    // there meanwhile takes the hit.
+    for (Board* cell : cells) {
+        cell->IsItemBrusting = false;
+        HitTarget(*cell);
+        if (isJam) cell->JamPanelCreate();
     }
     SoundManager::Instance()->PlayEffect("bomb");
     Shake(kShakePower);

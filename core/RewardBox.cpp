@@ -75,7 +75,7 @@ void RewardBox::PlayRewardBox(bool isMoveChoose) {
     m_ShaftObj->position = {kOffScreen, entry, 0};
     m_Sequence = Sequence(node())
                      .Insert(0, tween::LocalMove(*m_ShaftObj, {0, (entry + exit) / 2, 0}, leg))
-                     .Insert(2 * leg, tween::LocalMove(*m_ShaftObj, {-kOffScreen, exit, 0}, leg).SetEase(Ease::InQuad))
+                     .Insert(2 * leg, tween::LocalMove(*m_ShaftObj, {-kOffScreen, exit, 0}, leg))
                      .OnComplete([this] { Close(); });
     AnalyticsManager::Instance()->LogEvent_AdLocation(MatchManager::Instance()->m_StageIndex, "RewardBox_Validate");
 }

@@ -27,7 +27,7 @@ void GhostEffect::SetInfo(const GhostItem& start, const Node& end, float /*dis*/
     Sequence(node())
         .Insert(0, tween::Move(node(), way, kFlightTime).SetRelative().SetEase(Ease::Linear))
         .Insert(0, tween::Move(node(), side, kFlightTime / 2).SetRelative())
-        .Insert(kFlightTime / 2, tween::Move(node(), -side, kFlightTime / 2).SetRelative().SetEase(Ease::InOutSine));
+        .Insert(kFlightTime / 2, tween::Move(node(), -side, kFlightTime / 2).SetRelative());
     SetRestoreTime(time);
 }
 

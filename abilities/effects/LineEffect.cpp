@@ -34,6 +34,7 @@ constexpr float kBigShotLifetime = 3;
 void LineEffect::Configure(const Props& props) {
     ReadSpriteList(props, "m_ListLineSpr", m_ListLineSpr);
     ReadSpriteList(props, "m_ListLineShotSpr", m_ListLineShotSpr);
+    ReadSpriteList(props, "m_ListLineBigSpr", m_ListLineBigSpr);
     props.Read("scale_y", scale_y);
     props.Read("scale_time", scale_time);
     props.Read("scale_y_bonus", scale_y_bonus);
@@ -43,6 +44,8 @@ void LineEffect::Configure(const Props& props) {
     props.Read("shottime", shottime);
     props.Read("shotmove_small", shotmove_small);
     props.Read("shottime_small", shottime_small);
+    props.Read("shotmove_big", shotmove_big);
+    props.Read("shottime_big", shottime_big);
 }
 
 void LineEffect::OnCreate() {

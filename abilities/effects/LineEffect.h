@@ -19,11 +19,14 @@ class LineEffect final : public BaseRestore {
 public:
     std::vector<const Sprite*> m_ListLineSpr;      ///< The beams, by colour.
     std::vector<const Sprite*> m_ListLineShotSpr;  ///< The shots, by colour.
+    std::vector<const Sprite*> m_ListLineBigSpr;   ///< Big beams, kept for templates; nothing shows them.
     float scale_y = 30, scale_time = 1.2f;
     float scale_y_bonus = 7, scale_time_bonus = 0.6f;
     bool bshot = false;
-    float shotmove = 7, shottime = 0.1f;
     float shotmove_small = 1.4f, shottime_small = 0.2f;
+    float shotmove = 7, shottime = 0.1f;
+    /// Kept for templates that set them; nothing reads them.
+    float shotmove_big = 7, shottime_big = 0.8f;
 
     void Reset(Vec3 pos) { node().SetWorldPosition(pos); }
     void LineXEffect(Vec3 pos, ColorType color);

@@ -13,9 +13,6 @@ namespace {
 
 constexpr Vec3 kJustInFront{0, 0, -0.01f};
 constexpr float kBlinkTime = 0.1f;
-// The dark half of a blink lets the picture show through, so that it reads as a flash and not as a stain.
-constexpr float kDarkOpacity = 0.1f;
-constexpr float kBrightOpacity = 0.95f;
 
 }  // namespace
 
@@ -55,7 +52,6 @@ void SignEffect::Update() {
 }
 
 void SignEffect::SetColor(Color color) {
-    node().tint.a = Lerp(kDarkOpacity, kBrightOpacity, color.r);
     m_Sr->color = color;
     if (skeletonClone) skeletonClone->SetMatColor(color);
 }

@@ -145,7 +145,7 @@ private:
     void CashItemUseApply();
     /// Dims the display, but for booster `spared`, or lifts the dimming.
     void ShowBlock(bool show, int spared = -1);
-    Routine C0_CashItemUse(Board* board, CashItem c_item, ColorType color);
+    Routine C0_CashItemUse(Board* board, CashItem c_item);
     /// Plays the booster's animation over the cell, and then starts `ability`.
     Routine Co_BoosterScene(const Template* source, Board* board, Routine ability);
     static bool IsReadyForStrike();

@@ -138,7 +138,7 @@ void UI_ThreeMatch::CashItemUse(Board* board) {
 
     MatchManager::Instance()->FocusInit();
     MatchManager::Instance()->HintInit();
-    StartRoutine(C0_CashItemUse(board, booster, color));
+    StartRoutine(C0_CashItemUse(board, booster));
     CashItemUseApply();
 }
 
@@ -147,14 +147,13 @@ void UI_ThreeMatch::CashItemUseApply() {
     OnClickItemBlock();
 }
 
-// The lightning goes by the colour that was touched: the piece may be gone by the end of its scene.
-Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item, ColorType color) {
+Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item) {
     AbilityManager& abilities = *AbilityManager::Instance();
     switch (c_item) {
         case CashItem::Hammer: co_await Co_BoosterScene(PF_Cash_Hammer, board, abilities.Hammer(board)); break;
         case CashItem::Bomb: co_await Co_BoosterScene(PF_Cash_Bomb, board, abilities.CrossBomb(board)); break;
         case CashItem::Lightning:
-            co_await Co_BoosterScene(PF_Cash_Thunder, board, abilities.ColorThunder(board, color));
+            co_await Co_BoosterScene(PF_Cash_Thunder, board, abilities.ColorThunder(board));
             break;
         case CashItem::None: co_return;
     }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/abilities/AbilityTest.h"
 
 namespace game {
@@ -35,27 +37,50 @@ TEST_F(BoosterAbilities, TheCrossBombFiresBothLinesEvenFromAnEmptyCell) {
     EXPECT_EQ(HitAt(8, 1), HitAt(2, 7));
 }
 
-TEST_F(BoosterAbilities, TheLightningStrikesTheColourThatWasTouchedThoughThatPieceIsGone) {
-    for (const bool colourless : {true, false}) {
-        SCOPED_TRACE(colourless ? "colourless" : "coloured");
+TEST_F(BoosterAbilities, TheLightningStrikesTheColourThatItsTargetShowsWhenItRuns) {
+    // The player touched a red piece; by the time the strike comes it may have stayed, changed or gone.
+    struct Case {
+        const char* name;
+        bool colourless;
+        std::function<void(Board&)> meanwhile;
+        std::vector<std::pair<int, int>> struck;
+        int hits;
+    };
+    const auto kept = [](Board&) {};
+    const auto yellow = [](Board& target) { target.GenItem(ItemType::Normal, ColorType::YELLOW); };
+    const auto gone = [](Board& target) { target.ItemDestroy(); };
+    const auto bodiless = [](Board& target) { target.GenItem(ItemType::Donut, ColorType::None); };
+    const Case cases[] = {
+        {"kept, colourless specials", true, kept, {{4, 0}, {8, 8}, {2, 5}}, 3},
+        // A special piece of the colour is struck and fires: its row goes with it.
+        {"kept, coloured specials", false, kept, {{4, 0}, {8, 8}, {2, 5}, {5, 4}}, 3 + 9},
+        {"turned yellow", false, yellow, {{4, 0}, {3, 3}, {7, 7}}, 3},
+        {"gone", false, gone, {}, 0},
+        {"became a piece without a colour", false, bodiless, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Boot();
-        Match().IsSpecialItemEx = colourless;
-        Lay({{{0, 0}, "bomb+Y"},
-             {{4, 0}, "R"},
+        Match().IsSpecialItemEx = c.colourless;
+        Lay({{{4, 0}, "R"},
              {{8, 8}, "R"},
              {{2, 5}, "R"},
              {{6, 3}, "R+bottle"},
              {{1, 7}, "jellymon+R"},
              {{5, 4}, "lineX+R"},
+             {{3, 3}, "Y"},
+             {{7, 7}, "Y"},
              {{8, 0}, "rainbow"}});  // A move that the board keeps, or it would be shuffled.
-        Cell(4, 0).ItemDestroy();
-        Abilities().StartRoutine(Abilities().ColorThunder(&Cell(4, 0), ColorType::RED));
-        RunOut();
-        EXPECT_EQ(HitAt(8, 8), 0);
-        EXPECT_EQ(HitAt(2, 5), 0);
-        // A special piece of the colour is struck and fires; a colourless one has no colour to be struck for.
-        EXPECT_EQ(HitMap()[4].find('.') == std::string::npos, !colourless);
-        EXPECT_EQ(HitCount(), colourless ? 2 : 2 + 9);
+        c.meanwhile(Cell(4, 0));
+        Abilities().StartRoutine(Abilities().ColorThunder(&Cell(4, 0)));
+        EXPECT_EQ(Match().ComboCnt, 2);
+        if (c.hits > 0) {
+            RunOut();
+        } else {
+            Wait(1);
+        }
+        for (const auto& [x, y] : c.struck) EXPECT_EQ(HitAt(x, y), 0) << x << " " << y;
+        EXPECT_EQ(HitCount(), c.hits);
         EXPECT_THAT(TakeSounds(), Contains("cash_item3"));
     }
 }

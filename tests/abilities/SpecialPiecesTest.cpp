@@ -251,14 +251,14 @@ TEST_F(SpecialPieces, ARainbowSpreadsJamFromTheCellWhereTheDragEnded) {
     }
 }
 
-TEST_F(SpecialPieces, ARainbowIgnoresATargetThatWasReplacedMeanwhile) {
-    Lay({{{4, 4}, "rainbow"}, {{5, 4}, "R"}, {{0, 0}, "R"}});
-    Swap(4, 4, 5, 4);
-    RunTo(60);
-    Cell(0, 0).ItemDestroy();
+TEST_F(SpecialPieces, ARainbowStrikesAClaimedCellWhosePieceWasReplacedMeanwhile) {
+    Play("spawn default -;" + Grid({{{3, 4}, "rainbow"}, {{4, 4}, "R+jam"}, {{0, 0}, "R"}}, ":"));
+    Swap(3, 4, 4, 4);
+    WaitUntil([] { return Cell(0, 0).IsItemBrusting; }, "the rainbow's claim");
     Cell(0, 0).GenItem(ItemType::Normal, ColorType::YELLOW);
-    RunOut();
-    EXPECT_EQ(Piece(0, 0), "Y");
+    Settle();
+    EXPECT_EQ(Piece(0, 0), "_");
+    EXPECT_TRUE(Cell(0, 0).IsJamBoard);
     ExpectTidyBoard();
 }
 

@@ -48,5 +48,23 @@ TEST_F(RewardBoxTest, ComesOnceAndPaysAFewCoinsEvenFromARowThatNamesNoBooster) {
     EXPECT_THAT(PressableButtons(), Not(Contains("reward_box")));
 }
 
+TEST_F(RewardBoxTest, FliesOutAsItFlewIn) {
+    Boot();
+    RewardBox& box = *engine().SceneRoot().GetInChildren<RewardBox>();
+    Play("R R : R; : : : :", 23);
+    box.VisibleTime = 2;
+    const Node& carrier = box.node().Child("carrier");
+    box.PlayRewardBox(false);
+    const float start = carrier.position.x;
+    Wait(1);
+    const float halfwayIn = carrier.position.x;
+    Wait(2);
+    const float middle = carrier.position.x;  // Hovering.
+    Wait(2);
+    const float halfwayOut = carrier.position.x;
+    // Half of each leg's time takes the box the same share of that leg's way.
+    EXPECT_NEAR((start - halfwayIn) / (start - middle), (middle - halfwayOut) / (middle + start), 0.01f);
+}
+
 }  // namespace
 }  // namespace game

@@ -12,8 +12,9 @@ void SkeletonAniPlay::Configure(const Props& props) {
     props.Read("timeScale", timeScale);
 }
 
+// A node without a body is allowed: there is then nothing to play or to put to rest.
 void SkeletonAniPlay::OnCreate() {
-    skeletonGraphic = &node().Require<SkeletonAnimation>();
+    skeletonGraphic = node().Get<SkeletonAnimation>();
 }
 
 void SkeletonAniPlay::OnFirstFrame() {
@@ -25,11 +26,13 @@ void SkeletonAniPlay::OnEnable() {
 }
 
 void SkeletonAniPlay::OnDisable() {
+    if (!skeletonGraphic) return;
     skeletonGraphic->ClearTracks();
     skeletonGraphic->SetToSetupPose();
 }
 
 void SkeletonAniPlay::Play() {
+    if (!skeletonGraphic || skeletonGraphic->startingAnimation.empty()) return;
     const std::string& name = skeletonGraphic->startingAnimation;
     if (skeletonGraphic->FindClip(name)) skeletonGraphic->SetAnimation(0, name, loop).timeScale = timeScale;
 }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Plays the starting animation of the body on its node, and puts the body to rest whenever it is hidden.
+/// Plays the starting animation of the body on its node, and puts the body to rest whenever it is hidden. On a node
+/// without a body it does nothing.
 ///
 /// Template keys: `loop`, `playType`, `timeScale`.
 class SkeletonAniPlay final : public Component {

@@ -71,16 +71,21 @@ TEST_F(BoosterButtonsTest, EachBoosterStrikesWithoutSpendingAMove) {
     }
 }
 
-TEST_F(BoosterButtonsTest, TheLightningNeedsAColourAndKeepsTheOneThatWasTouched) {
+TEST_F(BoosterButtonsTest, TheLightningNeedsAColourAtTheTouchAndStrikesTheOneThereAfterItsScene) {
     Cell(3, 1).GenItem(ItemType::Donut, ColorType::None, false, false, false);
     UseBooster(CashItem::Lightning, 3, 1);
     EXPECT_TRUE(IsChoosing());
     EXPECT_EQ(Assets().GetItemCount(2), 2);
 
+    // The green that was touched turns yellow while the scene plays.
     Tap(0, 1);
-    Cell(0, 1).GenItem(ItemType::Donut, ColorType::None, false, false, false);
-    Wait(2);
-    EXPECT_LE(GoalLeft(MissionKind::Green), 27);
+    Cell(0, 1).GenItem(ItemType::Normal, ColorType::YELLOW, false, false, false);
+    WaitUntil([] { return Hud().m_cashUseCnt[2] == 1; }, "the lightning's strike");
+    for (const Board* cell : Match().m_ListBoard) {
+        if (!cell->m_item || cell->m_item->m_ItemType != ItemType::Normal) continue;
+        SCOPED_TRACE(testing::Message() << "cell " << cell->X << " " << cell->Y);
+        EXPECT_EQ(cell->IsItemBrusting, cell->m_item->m_Color == ColorType::YELLOW);
+    }
 }
 
 TEST_F(BoosterButtonsTest, ASceneThatIsCutShortNeverStrikes) {
