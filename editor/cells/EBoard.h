@@ -151,6 +151,7 @@ private:
     void DrawFloor();
     void DrawStele();
     void DrawBlock();
+    void DrawEdgeMark();
     void DrawBelt();
 
     const Sprite* PanelD_Spr1 = nullptr;    ///< The chequered floor's even cells,
