@@ -164,6 +164,8 @@ TEST_F(EditorPaintingTest, ArrowsShowOnlyWhileOneIsSelectedAndAChainStartKeepsAS
 
 TEST_F(EditorPaintingTest, TogglesEditColumnsAndRowsApartAndSurviveATurn) {
     Press("KeyDropSpawn/3");
+    // The select-all toggle starts off although every column of its group is on, and each press hands its state on.
+    Press("AllCheckGroups/FOOD");
     Press("AllCheckGroups/FOOD");
     Press("ToggleSwitch");
     EXPECT_EQ(Label("XroY"), "Y");
