@@ -64,10 +64,7 @@ void Restore(GameDataSave copy) {
     if (AdManager* ads = AdManager::Instance(); ads && LiveData().IsAdFree()) ads->BannerDestory();
     if (StageItemManager* stages = StageItemManager::Instance()) stages->Init(true);
     if (UI_WorldMap* map = UI_WorldMap::Instance()) map->UpdateUI();
-    if (WorldMapUI* bar = WorldMapUI::Instance()) {
-        bar->SetBackground();
-        bar->UpdateAdRemoveBtn();
-    }
+    if (WorldMapUI* bar = WorldMapUI::Instance()) bar->UpdateAdRemoveBtn();
 }
 
 void OnRead(SavedGameStatus status, const std::string& bytes) {
