@@ -56,8 +56,8 @@ std::optional<GameListing::Offer> GameListing::FindOffer(std::string_view produc
     if (!product || product->row >= table.size()) return std::nullopt;
     const Face face = FaceOf(*product);
     const ShopList& row = table[product->row];
-    // Coins are sold by the thousand, so the title says how many: "1,000 Coins". A bonus of hot time is the game's,
-    // and no part of the product.
+    // A pack of coins is known by how many it holds, "1,000 Coins". What hot time adds is the game's gift, and no part
+    // of the product.
     const bool isCoins = product->kind <= ProductKind::gold_6;
     const std::string title = isCoins ? GroupedNumber(row.gold) + " " + Text(face.text) : Text(face.text);
     return Offer{title, face.picture, row.price, Dollars(row.price), "USD"};
