@@ -55,8 +55,12 @@ std::optional<GameListing::Offer> GameListing::FindOffer(std::string_view produc
     const std::vector<ShopList>& table = TableDataManager::Instance()->m_ShopList;
     if (!product || product->row >= table.size()) return std::nullopt;
     const Face face = FaceOf(*product);
-    const std::string& price = table[product->row].price;
-    return Offer{Text(face.text), face.picture, price, Dollars(price), "USD"};
+    const ShopList& row = table[product->row];
+    // A pack of coins is known by how many it holds, "1,000 Coins". What hot time adds is the game's gift, and no part
+    // of the product.
+    const bool isCoins = product->kind <= ProductKind::gold_6;
+    const std::string title = isCoins ? GroupedNumber(row.gold) + " " + Text(face.text) : Text(face.text);
+    return Offer{title, face.picture, row.price, Dollars(row.price), "USD"};
 }
 
 std::vector<GameListing::Entry> GameListing::Achievements() const {

@@ -70,7 +70,8 @@ public:
 
     void ToggleBoxSave();
     void ToggleBoxLoad();
-    /// Gives a group of spawn toggles, named by its `TOGGLE_TYPE`, the state of its select-all toggle.
+    /// Gives a group of spawn toggles, named by its `TOGGLE_TYPE`, the state of its select-all toggle. Only a press
+    /// moves a select-all toggle: it does not follow its group.
     void clickAllCheckToggle(int type);
 
     // The commands. Each says on screen why it failed, and then leaves the painted stage as it is.
@@ -106,7 +107,6 @@ protected:
 
 private:
     void FindToggles();
-    void RefreshSelectAll();
     void FollowToggleSwitch();
     void ShowRules();
     static void FitCamera();

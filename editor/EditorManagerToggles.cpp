@@ -43,7 +43,6 @@ void EditorManager::ToggleBoxLoad() {
         const SpawnLine& line = group.Line(*CSD, ToggleOn);
         for (std::size_t i = 0; i < line.size(); ++i) (this->*group.toggles).at(i)->SetOnQuietly(line[i]);
     }
-    RefreshSelectAll();
 }
 
 void EditorManager::clickAllCheckToggle(int type) {
@@ -59,18 +58,9 @@ void EditorManager::FindToggles() {
     for (int type = 0; type < std::ssize(kGroups); ++type) {
         const ToggleGroup& group = kGroups[type];
         this->*group.toggles = groups.Child(group.name).GetAllInChildren<Toggle>();
-        for (Toggle* toggle : this->*group.toggles) {
-            toggle->changed.Subscribe(this, [this](bool) { RefreshSelectAll(); });
-        }
         Toggle& all = groups.Child("AllCheckGroups").Child<Toggle>(EnumName(static_cast<TOGGLE_TYPE>(type)));
         all.changed.Subscribe(this, [this, type](bool) { clickAllCheckToggle(type); });
         m_selectAll.push_back(&all);
-    }
-}
-
-void EditorManager::RefreshSelectAll() {
-    for (std::size_t type = 0; type < kGroups.size(); ++type) {
-        m_selectAll[type]->SetOnQuietly(std::ranges::all_of(this->*kGroups[type].toggles, &Toggle::IsOn));
     }
 }
 

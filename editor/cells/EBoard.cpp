@@ -177,7 +177,7 @@ void EBoard::SetItem(const ItemComp* piece, bool save) {
 }
 
 void EBoard::DeleteItem(const ItemComp* piece) {
-    if (!piece || !Item_Comp) return;
+    if (!piece) return;
     Item_Comp = nullptr;
     if (!EditorManager::isControl()) SetPlainPiece();
     Redraw();

@@ -85,7 +85,7 @@ public:
     /// The cells of a stele anchored here; none when it would leave the grid or meet another.
     std::vector<EBoard*> GetSteleBoads(int shape) const;
     void SetItem(const ItemComp* piece, bool save);
-    /// Leaves a random plain piece or, with Ctrl held, none.
+    /// Leaves a random plain piece or, with Ctrl held, none; also on a cell that had none.
     void DeleteItem(const ItemComp* piece);
 
     static bool CheckPossbleItem(const PanelComp* panel);
@@ -151,6 +151,7 @@ private:
     void DrawFloor();
     void DrawStele();
     void DrawBlock();
+    void DrawEdgeMark();
     void DrawBelt();
 
     const Sprite* PanelD_Spr1 = nullptr;    ///< The chequered floor's even cells,

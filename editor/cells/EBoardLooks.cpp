@@ -80,7 +80,7 @@ void EBoard::Redraw() {
     DrawBlock();
     Show(*Item_Img, Item_Comp);
     Show(*PanelUp_Img, PanelUp_Comp);
-    Show(*PanelT_Img, PanelT_Comp);
+    DrawEdgeMark();
     ShowNumber(*PanelT_Text, HoldsWarp(), PanelT_Value);
 }
 
@@ -116,6 +116,18 @@ void EBoard::DrawBlock() {
     m_beltArrow->SetActive(HoldsBelt());
     PanelUn_Img_Sub->node().SetActive(HoldsBelt() && m_ConveyerBeltInfo.Type != ConveyerBeltType::Mid);
     if (HoldsBelt()) DrawBelt();
+}
+
+// A way out lies by the top edge, where its pieces come in; every other mark by the bottom edge. The mark stands on its
+// point, or hangs from it, so that it stays on its own cell.
+void EBoard::DrawEdgeMark() {
+    Show(*PanelT_Img, PanelT_Comp);
+    if (!PanelT_Comp) return;
+    const bool onTop = PanelT_Comp->m_PanelType == PanelType::Warp_Out;
+    Node& mark = PanelT_Img->node();
+    mark.pivot = Vec2(0.5f, onTop ? 1 : 0);
+    mark.position = Vec3(0, onTop ? kEdge : -kEdge, 0);
+    PanelT_Img->SetNativeSize();
 }
 
 void EBoard::DrawBelt() {

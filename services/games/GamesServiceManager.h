@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <locale>
 #include <string>
 #include <string_view>
 
 #include "core/Loading.h"
 #include "core/Prelude.h"
+#include "core/time/DateTime.h"
 #include "platform/GamesService.h"
 
 namespace game {
@@ -41,6 +43,12 @@ public:
     void OpenSavedGame(std::string_view filename, SaveGameType type, bool isNoitc, bool signIn, LoadingType loading);
     /// Takes over a bought freedom from advertising from the cloud's copy, silently.
     void OpenLoadSetting();
+
+    /// What a cloud copy written at that time on the device's clock says of itself: the date and the time as the
+    /// given locale writes them, by default the system's.
+    static std::string SavedGameDescription(LocalTime at, const std::locale& culture = SystemCulture());
+    /// The locale of the environment (LC_ALL, LC_TIME, LANG), read once; the "C" locale when the system lacks it.
+    static const std::locale& SystemCulture();
 
 protected:
     void OnCreate() override { InitializeGamesService(); }

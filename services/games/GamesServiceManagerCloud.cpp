@@ -1,4 +1,7 @@
-#include <fmt/chrono.h>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
 
 #include "core/GameManager.h"
 #include "core/save/GameDataSave.h"
@@ -61,10 +64,7 @@ void Restore(GameDataSave copy) {
     if (AdManager* ads = AdManager::Instance(); ads && LiveData().IsAdFree()) ads->BannerDestory();
     if (StageItemManager* stages = StageItemManager::Instance()) stages->Init(true);
     if (UI_WorldMap* map = UI_WorldMap::Instance()) map->UpdateUI();
-    if (WorldMapUI* bar = WorldMapUI::Instance()) {
-        bar->SetBackground();
-        bar->UpdateAdRemoveBtn();
-    }
+    if (WorldMapUI* bar = WorldMapUI::Instance()) bar->UpdateAdRemoveBtn();
 }
 
 void OnRead(SavedGameStatus status, const std::string& bytes) {
@@ -109,10 +109,32 @@ void GamesServiceManager::WriteOpened(SavedGameStatus status, SavedGame game) {
     }
     // The game counts no time played. With the clock in its place, the latest copy wins a conflict.
     game.playedTime = std::chrono::floor<seconds>(Engine::Current().environment().Now().time_since_epoch());
-    const std::time_t wallClock = std::chrono::floor<seconds>(LocalNow().time_since_epoch()).count();
-    game.description = fmt::format("Saved game at {:%Y-%m-%d %H:%M:%S}", fmt::gmtime(wallClock));
+    game.description = SavedGameDescription(LocalNow());
     Cloud().CommitSavedGame(game, GameDataSave(LiveData()).ToJson(),
                             WhileAlive(this, [this](SavedGameStatus outcome) { OnWritten(outcome); }));
+}
+
+std::string GamesServiceManager::SavedGameDescription(LocalTime at, const std::locale& culture) {
+    const std::time_t wallClock = std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count();
+    std::tm fields{};
+    gmtime_r(&wallClock, &fields);  // The time is the wall clock's already: no zone is to be applied.
+    std::ostringstream text;
+    text.imbue(culture);
+    // The locale's date and its time of day; its form of the two together would often name a zone, which a reading
+    // of the wall clock does not carry.
+    text << "Saved game at " << std::put_time(&fields, "%x %X");
+    return text.str();
+}
+
+const std::locale& GamesServiceManager::SystemCulture() {
+    static const std::locale culture = [] {
+        try {
+            return std::locale("");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    return culture;
 }
 
 void GamesServiceManager::OnWritten(SavedGameStatus status) const {

@@ -91,10 +91,11 @@ TEST_F(EditorPaintingTest, DragsPaintAndErasePiecesAndTheCountsFollow) {
     Hold(Key::LeftCtrl, true);
     Erase(4);
     Hold(Key::LeftCtrl, false);
-    Erase(4);
+    EXPECT_EQ(PieceAt(4), "_");
+    Erase(4);  // Without Ctrl, a cell that has no piece gets a plain one.
     engine().input().MovePointer(At(6));
     Step();
-    EXPECT_THAT((std::array{PieceAt(0), PieceAt(2), PieceAt(3), PieceAt(4)}), ElementsAre(".", "_", ".", "_"));
+    EXPECT_THAT((std::array{PieceAt(0), PieceAt(2), PieceAt(3), PieceAt(4)}), ElementsAre(".", "_", ".", "."));
     EXPECT_EQ(Label("TextInfo"), "Bread_Block\n<color=yellow>1</color>\n");
 
     Pick(CompManager::GetEtcComp(EtcType::Focus));
@@ -163,6 +164,8 @@ TEST_F(EditorPaintingTest, ArrowsShowOnlyWhileOneIsSelectedAndAChainStartKeepsAS
 
 TEST_F(EditorPaintingTest, TogglesEditColumnsAndRowsApartAndSurviveATurn) {
     Press("KeyDropSpawn/3");
+    // The select-all toggle starts off although every column of its group is on, and each press hands its state on.
+    Press("AllCheckGroups/FOOD");
     Press("AllCheckGroups/FOOD");
     Press("ToggleSwitch");
     EXPECT_EQ(Label("XroY"), "Y");

@@ -127,6 +127,33 @@ TEST_F(GamesServiceTest, AWriteSignsInFirstIfItMayAndALaterCopyHasTheLongerPlaye
     EXPECT_GT(PlayedTime(), first);
 }
 
+/// Writes a date and a time as a German system does.
+struct GermanDates : std::time_put<char> {
+    iter_type do_put(iter_type out, std::ios_base&, char, const std::tm* time, char format, char) const override {
+        std::array<char, 32> text{};
+        const std::size_t length =
+            std::strftime(text.data(), text.size(), format == 'x' ? "%d.%m.%Y" : "%H:%M:%S", time);
+        return std::copy_n(text.data(), length, out);
+    }
+};
+
+TEST_F(GamesServiceTest, ACopyIsDescribedByTheDevicesClockInTheSystemsFormOfDateAndTime) {
+    environment().zoneOffset = std::chrono::hours(2);
+    GoToMap();
+    Cloud(Save);
+    std::string description;
+    Local().games.OpenSavedGame("saved_game",
+                                [&](auto, const platform::SavedGame& game) { description = game.description; });
+    Step(2);
+    // The game's day starts at 09:00 UTC, which is 11:00 two hours east.
+    EXPECT_THAT(description, testing::AllOf(testing::StartsWith("Saved game at "), testing::HasSubstr(" 11:0")));
+
+    const LocalTime at = std::chrono::local_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{11};
+    EXPECT_EQ(GamesServiceManager::SavedGameDescription(at, std::locale::classic()), "Saved game at 03/02/26 11:00:00");
+    EXPECT_EQ(GamesServiceManager::SavedGameDescription(at, std::locale(std::locale::classic(), new GermanDates)),
+              "Saved game at 02.03.2026 11:00:00");
+}
+
 TEST_F(GamesServiceTest, TheWindowSignsInAndThenShowsWhatWasReported) {
     GoToMapSignedOut();
     WindowManager::Instance()->Open(WindowIds::game_center_window);

@@ -50,6 +50,13 @@ TEST_F(PurchaseTest, EveryProductHasItsOwnRowsPriceOnceTheStoreHasAnswered) {
         Choose("purchase_cancel");
     }
     EXPECT_EQ(Purchaser().LocalePrice(static_cast<ProductKind>(10)), "null");
+
+    // The store's sheet names a pack of coins by its number of coins.
+    Purchaser().BuyProduct(ProductKind::gold_6);
+    Step(2);
+    ASSERT_NE(OnOverlay("sheets"), nullptr);
+    EXPECT_THAT(WordsOn(*OnOverlay("sheets")), Contains("70,000 " + TextNumber(250)));
+    Choose("purchase_cancel");
 }
 
 TEST_F(PurchaseTest, APackIsGrantedEachTimeItIsBoughtAndIsRicherInHotTime) {
