@@ -106,7 +106,6 @@ void UI_ThreeMatch::ScoreText(int Score, Vec3 position, int type) {
     text.color = look.color;
     text.outlineColor = look.effectColor;
     number.SetWorldPosition(Project(position, Layer::World, Layer::Interface));
-    number.scale = Vec2(0);  // It grows out of the burst instead of hiding it.
 
     Sequence(number)
         .Append(tween::Scale(number, kSize, kSwell).SetEase(Ease::OutBounce))

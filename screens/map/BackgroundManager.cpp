@@ -82,7 +82,7 @@ Routine BackgroundManager::Co_Arrive(std::string icon) {
     m_moveSequence =
         Sequence(flyer)
             .Append(tween::Jump(flyer, place.WorldPosition(), kFlightHeight, 1, kFlightTime).SetEase(Ease::InSine))
-            .Join(tween::Resize(flyer, place.size, kFlightTime).SetEase(Ease::InSine));
+            .Join(tween::Resize(flyer, m_newImage->sprite->size, kFlightTime).SetEase(Ease::InSine));
     co_await Finished(m_moveSequence);
 
     m_bgEff->SetActive(true);

@@ -19,7 +19,6 @@ void BaseWindow::Close() {
         return;
     }
     SetClosing(true);
-    WindowManager::Instance()->BackgroundSetting();
     animation->EndAniCall.Subscribe(this, [this] { WindowManager::Instance()->Close(this); });
     animation->CloseAni();
 }

@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-constexpr float kDimFadeTime = 0.2f;
-
 bool IsAdShowing() {
     return AdManager::Instance() && AdManager::Instance()->IsShowAd();
 }
@@ -64,7 +62,6 @@ void WindowManager::SetActive(Node* go, bool active) {
 void WindowManager::OnCreate() {
     m_windowRoot = &node();
     m_background = &node().Child("dim");
-    m_background->tint.a = 0;
 }
 
 void WindowManager::Update() {
@@ -117,18 +114,11 @@ void WindowManager::Deactivate(BaseWindow& window) {
 
 void WindowManager::BackgroundSetting() {
     std::erase_if(m_backWindowList, [](const BackBaseWindow* listed) { return !listed; });
-    tween::Kill(*m_background);
     m_background->SetActive(!m_backWindowList.empty());
-    if (m_backWindowList.empty()) {
-        m_background->tint.a = 0;
-        return;
-    }
+    if (m_backWindowList.empty()) return;
 
     const int top = m_backWindowList.back()->node().SiblingIndex();
     m_background->SetSiblingIndex(m_background->SiblingIndex() < top ? top - 1 : top);
-    const bool allClosing =
-        std::ranges::all_of(m_backWindowList, [](const BaseWindow* listed) { return listed->IsClosing(); });
-    tween::Fade(*m_background, allClosing ? 0 : 1, kDimFadeTime).SetAmbient();
 }
 
 void WindowManager::OnBackKey() {

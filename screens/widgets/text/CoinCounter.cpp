@@ -26,13 +26,18 @@ void CoinCounter::ShowTotal() {
 
 void CoinCounter::CountUp(int added) {
     SoundManager::Instance()->PlayEffect("coin");
-    m_count.Stop();
-    m_count = StartRoutine(Co_Count(added));
+    if (m_restarts) m_count.Stop();
+    m_nowCoin = std::int64_t{PlayerAssetManager::Instance()->GetCoin()} - added;
+    m_addCoin = added;
+    m_moveGab = CoinsPerFrame(added);
+    m_label->SetFontSize(m_defultFontSize + m_growth);
+    m_count = StartRoutine(Co_Count());
 }
 
 void CoinCounter::Configure(const Props& props) {
     props.Read("growth", m_growth);
     props.Read("grouped", m_grouped);
+    props.Read("restarts", m_restarts);
 }
 
 void CoinCounter::OnCreate() {
@@ -44,13 +49,11 @@ void CoinCounter::OnDisable() {
     m_label->SetFontSize(m_defultFontSize);
 }
 
-Routine CoinCounter::Co_Count(int added) {
-    const int step = CoinsPerFrame(added);
-    std::int64_t shown = std::int64_t{PlayerAssetManager::Instance()->GetCoin()} - added;
-    m_label->SetFontSize(m_defultFontSize + m_growth);
-    for (int left = added; left > 0; left -= step) {
-        shown += step;
-        m_label->SetText(m_grouped ? GroupedNumber(shown) : std::to_string(shown));
+Routine CoinCounter::Co_Count() {
+    while (m_addCoin > 0) {
+        m_nowCoin += m_moveGab;
+        m_addCoin -= m_moveGab;
+        m_label->SetText(m_grouped ? GroupedNumber(m_nowCoin) : std::to_string(m_nowCoin));
         co_await NextFrame();
     }
     co_await NextFrame();

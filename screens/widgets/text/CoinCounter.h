@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Prelude.h"
 
 namespace game {
 
 /// Shows the player's coins on the label of its node, and rolls up to the total in larger figures when some arrive.
 ///
-/// Template keys: `growth` (of the font while it rolls), `grouped` (whether the passing figures have separators).
+/// Template keys: `growth` (of the font while it rolls), `grouped` (whether the passing figures have separators),
+/// `restarts` (whether a count stops the one under way; otherwise both roll the same figure on, and it gets there
+/// sooner). Either way the label ends on the player's true total.
 class CoinCounter final : public Component {
 public:
     void ShowTotal();
-    /// The coins have been added already. A count that is under way gives way to this one.
+    /// The coins have been added already.
     void CountUp(int added);
 
 protected:
@@ -19,12 +23,16 @@ protected:
     void OnDisable() override;
 
 private:
-    Routine Co_Count(int added);
+    Routine Co_Count();
 
     Text* m_label = nullptr;
     float m_defultFontSize = 0;
     float m_growth = 0;
     bool m_grouped = true;
+    bool m_restarts = false;
+    std::int64_t m_nowCoin = 0;  ///< The figure shown while the count rolls.
+    int m_addCoin = 0;           ///< Coins still to roll on.
+    int m_moveGab = 0;           ///< Coins rolled on each frame.
     RoutineHandle m_count;
 };
 

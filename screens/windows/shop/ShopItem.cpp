@@ -8,7 +8,6 @@
 #include "core/util/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/text/TextLocalization.h"
 #include "screens/windows/WindowManager.h"
 #include "screens/windows/shop/Goods.h"
 #include "services/store/InAppPurchaser.h"
@@ -40,8 +39,6 @@ void ShopItem::Init(const ShopList& row) {
         return;
     }
     payLabel->SetText(row.price);
-    // The store table is in one language, so a text that the template names goes first.
-    payLabel->node().Require<TextLocalization>().Change();
 }
 
 void ShopItem::ItemSettting(bool isSale) {

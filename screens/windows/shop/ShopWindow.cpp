@@ -56,7 +56,6 @@ REGISTER_COMPONENT(ShopWindow);
 void ShopWindow::OnInit() {
     AnalyticsManager::Instance()->LogEvent_AdLocation(0, "Shop_Validate");
     GridSetting();
-    m_scrollView->SetOffset(0);
     m_nowGold->ShowTotal();
     ShowItemCounts(false);
 }

@@ -65,10 +65,9 @@ void GameResultWindow::OnDisable() {
 }
 
 void GameResultWindow::OnInit() {
-    constexpr int kLevelText = 39;
     ResetShow();
     m_nextLevelClick = false;
-    m_titleTxt->SetText(fmt::format("{} {}", Localized(kLevelText), StageInPlay()));
+    m_titleTxt->SetText(fmt::format("Level {}", StageInPlay()));
 
     RecordResult();
     m_beforeReservesCoin = PlayerAssetManager::Instance()->GetReservesCoin();

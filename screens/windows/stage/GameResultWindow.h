@@ -57,7 +57,8 @@ private:
     Routine Co_GiftCoolDown();
     void FlyCoin(Node& coin);
     void OnCoinLanded(Node& coin);
-    void ShowReserves(int amount);
+    /// Without `restartPulse`, a pulse that runs already goes on undisturbed.
+    void ShowReserves(int amount, bool restartPulse = true);
 
     /// True when the stars are still coming; `button` then runs after the last.
     bool PutOff(OnAniEndEvent button);

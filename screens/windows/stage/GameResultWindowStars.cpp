@@ -102,7 +102,7 @@ void GameResultWindow::OnCoinLanded(Node& coin) {
     // Never more than is really there: the player may have emptied the bank while the coin flew.
     m_beforeReservesCoin = std::min(m_beforeReservesCoin + PlayerAssetManager::RESERVES_COIN,
                                     PlayerAssetManager::Instance()->GetReservesCoin());
-    ShowReserves(m_beforeReservesCoin);
+    ShowReserves(m_beforeReservesCoin, false);
     SoundManager::Instance()->PlayEffect("coin");
     Sequence(*m_ReservesCoinBtn)
         .Append(tween::Scale(*m_ReservesCoinBtn, kBounceSize, kBounceTime))
@@ -113,13 +113,13 @@ void GameResultWindow::UpdateReservesCoin() {
     ShowReserves(PlayerAssetManager::Instance()->GetReservesCoin());
 }
 
-void GameResultWindow::ShowReserves(int amount) {
+void GameResultWindow::ShowReserves(int amount, bool restartPulse) {
     constexpr int kCapacity = PlayerAssetManager::RESERVES_COIN_MAX;
     const bool full = amount >= kCapacity;
     m_reservesCoinLabel->SetText(full ? GroupedNumber(amount)
                                       : fmt::format("{}\n/{}", GroupedNumber(amount), GroupedNumber(kCapacity)));
     m_reservesCoinTween->node().Require<Image>().SetSprite(full ? "piggy_bank_full" : "piggy_bank_empty");
-    m_reservesCoinTween->SetRunning(full);
+    if (restartPulse || m_reservesCoinTween->IsEnabled() != full) m_reservesCoinTween->SetRunning(full);
 }
 
 void GameResultWindow::UpdateAssets() {

@@ -33,12 +33,16 @@ void MissionWindow::OnCreate() {
     node().Require<Animator>().On("Mission_Pop", this, [this] { Mission_Pop(); });
 }
 
-// The time runs from here, and not from activation, so that a briefing reopened in place gets all of it.
 void MissionWindow::OnInit() {
     constexpr int kTitleText = 42, kCaptionText = 43;
     m_isReward = false;
     m_title->SetText(Localized(kTitleText));
     m_missionTxt->SetText(Localized(kCaptionText));
+}
+
+// The time runs from the moment the briefing comes up; opening it again while it is up does not give it more.
+void MissionWindow::OnEnable() {
+    BackBaseWindow::OnEnable();
     m_autoClose.Stop();
     m_autoClose = StartRoutine(co_Click_MissionPop());
 }

@@ -104,6 +104,19 @@ TEST_F(HudTest, PraiseBeginsAtFourAndEveryNoticeClearsItselfAway) {
     EXPECT_EQ(Floating(), 0);
 }
 
+// A floating score is readable from its first frame: it swells from its full size and settles back to it.
+TEST_F(HudTest, AFloatingScoreSwellsFromItsFullSizeAndSettlesBack) {
+    PlayBoard("moves 9");
+    Hud().ScoreText(60, Vec3(0), static_cast<int>(ColorType::RED));
+    const Node& number = *Find("display/overlay").Children().back();
+    std::vector<float> sizes{number.scale.x};
+    for (const float at : {0.5f, 0.3f}) {
+        Wait(at);
+        sizes.push_back(number.scale.x);
+    }
+    EXPECT_THAT(sizes, ElementsAre(1, testing::FloatNear(1.2f, 0.02f), testing::FloatNear(1, 0.02f)));
+}
+
 TEST_F(HudTest, AGoalCountsDownOnlyAsItsIconsLand) {
     PlayBoard("goal Blue 4; goal Red 3");
     EXPECT_FALSE(Shows("display/goal_3"));

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "core/sound/SoundManager.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
 #include "screens/map/StageItem.h"
 #include "screens/map/StageItemManager.h"
 #include "tests/screens/map/MapTest.h"
@@ -170,9 +172,20 @@ TEST_F(WorldMapTest, ADecorationIsAnnouncedAheadOfAnyPromptAndThenFliesIn) {
     Wait(0.8f);
     EXPECT_TRUE(Shows("stage_list/flyer"));
     EXPECT_EQ(DecorationsShown("stage_list/decorations"), 0);
+    Vec2 landing{0};
+    for (int frame = 0; Shows("stage_list/flyer") && frame < 120; ++frame, Step())
+        landing = Ui("stage_list/flyer").size;
     Wait(1.5f);
     EXPECT_FALSE(Shows("stage_list/flyer"));
     EXPECT_EQ(DecorationsShown("stage_list/decorations"), 1);
+
+    // The icon grows into the picture's own size, whatever size the map lays the picture out at.
+    const std::vector<Node*> decorations = Ui("stage_list/decorations").Children();
+    const auto shown = std::ranges::find_if(decorations, &Node::IsActiveInHierarchy);
+    const Vec2 picture = (*shown)->Require<Image>().sprite->size;
+    ASSERT_NE(picture, (*shown)->size) << "a decoration whose two sizes differ shows the fault";
+    EXPECT_NEAR(landing.x, picture.x, 2);
+    EXPECT_NEAR(landing.y, picture.y, 2);
 
     Play("goal Red 30; R R : R; : : : :", 3);
     EXPECT_EQ(DecorationsShown("garden/board_meadow"), 1);

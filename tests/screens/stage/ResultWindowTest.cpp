@@ -1,5 +1,7 @@
+#include "core/tables/TableDataManager.h"
 #include "engine/ui/Button.h"
 #include "screens/map/BackgroundManager.h"
+#include "screens/widgets/loops/ScaleLoop.h"
 #include "tests/screens/PlayScreenTest.h"
 #include "tests/support/Layout.h"
 
@@ -63,6 +65,27 @@ TEST_F(ResultWindowTest, ThePiggyBankFillsAsTheCoinsLand) {
     Wait(2);
     EXPECT_EQ(TextOf("bonuses/piggy_bank/amount"), "3,000");
     EXPECT_THAT(TakeSounds(), IsSupersetOf({"star1", "star2", "star3", "coin"}));
+}
+
+TEST_F(ResultWindowTest, TheTitleNamesTheLevelAndAFullBankKeepsItsPulseAsCoinsLand) {
+    // The title is written the same in every language.
+    Boot();
+    TableDataManager::Instance()->SetCurrentLanguage(Language::KO);
+    Assets().AddReservesCoin(3000);
+    Clear(12, 3000);
+    EXPECT_EQ(TextOf("game_result_window/title"), "Level 12");
+
+    // Three coins land on a bank that is full already: its pulse runs on without starting over.
+    const Node& pig = Find("bonuses/piggy_bank/picture");
+    float widest = 0;
+    Vec2 before = pig.scale;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        Step();
+        widest = std::max(widest, std::abs(pig.scale.x - before.x));
+        before = pig.scale;
+    }
+    EXPECT_TRUE(pig.Require<ScaleLoop>().IsEnabled());
+    EXPECT_LT(widest, 0.03f) << "a pulse that starts over jumps back to its smallest size";
 }
 
 // Each bonus tile shows its picture over its amount; the piggy bank's amount takes two lines, and its picture pulses

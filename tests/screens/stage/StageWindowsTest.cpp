@@ -31,6 +31,16 @@ TEST_F(StageWindowsTest, TheBriefingShowsTheGoalsAndStartsPlayByItself) {
     EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
 }
 
+TEST_F(StageWindowsTest, TheBriefingsTimeRunsFromItsComingUpAndNotFromALaterOpening) {
+    PlayBoard("goal Red 12");
+    Match().StartGame(1);
+    Wait(2);
+    WindowManager::Instance()->Open<MissionWindow>(WindowIds::mission_window)->MissioninfoSetting(*Match().m_CSD);
+    Wait(1.5f);
+    EXPECT_THAT(OpenWindowNames(), IsEmpty());
+    EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
+}
+
 TEST_F(StageWindowsTest, TheBriefingCopesWithAnyNumberOfGoals) {
     PlayBoard("moves 9");
     auto& briefing = *WindowManager::Instance()->Open<MissionWindow>(WindowIds::mission_window);

@@ -1,7 +1,10 @@
 #include "core/tables/TableDataManager.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "screens/widgets/text/TextLocalization.h"
 #include "screens/windows/shop/AdRewardWindow.h"
+#include "screens/windows/shop/ShopWindow.h"
 #include "screens/windows/stage/ItemBuyWindow.h"
 #include "tests/screens/map/MapTest.h"
 
@@ -82,6 +85,40 @@ TEST_F(ShopTest, HotTimeShowsAndPaysTheSaleAmounts) {
     EXPECT_EQ(Words("pack_2/gold"), "x5,000");
     EXPECT_FALSE(Shows("pack_2/sale"));
     EXPECT_TRUE(Shows("pack_2/most_popular"));
+}
+
+TEST_F(ShopTest, TheShopKeepsItsPlaceAndPriceAndCountsEachCreditToTheTotal) {
+    // The featured row is priced by the store table, in every language.
+    TableDataManager& tables = *TableDataManager::Instance();
+    Use({"coins"});
+    EXPECT_EQ(Words("featured/free_coins/label"), tables.m_ShopList[0].price);
+    tables.SetCurrentLanguage(Language::KO);
+    TextLocalization::ChangeCall->Raise();
+    EXPECT_EQ(Words("featured/free_coins/label"), tables.m_ShopList[0].price);
+
+    // Opening again finds the list where the player left it.
+    auto& shelves = Ui("shop_window/shelves").Require<ScrollView>();
+    shelves.SetOffset(shelves.MaxOffset());
+    ASSERT_GT(shelves.Offset(), 0);
+    Back();
+    Settle();
+    Use({"coins"});
+    EXPECT_EQ(shelves.Offset(), shelves.MaxOffset());
+
+    // A credit while another is being counted rolls the same figure on, and both end on the true total.
+    auto& shop = *Windows().GetWindow<ShopWindow>(WindowIds::shop_window);
+    shop.GoldSetting(1000);
+    Step(2);
+    shop.GoldSetting(1000);
+    std::vector<std::string> shown{Words("purse/amount")};
+    while (shown.back() != "2,000" && shown.size() < 20) {
+        Step();
+        shown.push_back(Words("purse/amount"));
+    }
+    EXPECT_LT(shown.size(), 5u) << "a count of 1,000 alone takes five frames";
+    Step(3);
+    EXPECT_EQ(Words("purse/amount"), "2,000");
+    EXPECT_EQ(Wealth().GetCoin(), 2000);
 }
 
 TEST_F(ShopTest, BuyingTheAdsAwayRemovesBothOffers) {

@@ -113,6 +113,27 @@ TEST_F(WindowManagerTest, AClosingWindowStaysUntilItsAnimationEndsAndHearsNothin
     EXPECT_THAT(TakeSounds(), ElementsAre("button_click", "popup"));
 }
 
+// The dim layer is shown or hidden in the call that changes the windows, and is never part-way.
+TEST_F(WindowManagerTest, TheDimLayerIsFullyThereFromTheOpeningUntilTheClose) {
+    const Node& dim = Windows().node().Child("dim");
+    const auto dimmed = [&] { return dim.IsActive() && dim.tint.a == 1; };
+    NoticeWindow& notice = Notice();
+    EXPECT_TRUE(dimmed());
+    Step(3);
+    EXPECT_TRUE(dimmed());
+
+    notice.Close();
+    int frames = 0;
+    for (; notice.IsClosing() && frames < 600; ++frames) {
+        EXPECT_TRUE(dimmed()) << "the closing animation's frame " << frames;
+        Step();
+    }
+    EXPECT_GT(frames, 3);
+    EXPECT_FALSE(dim.IsActive());
+    Notice();
+    EXPECT_TRUE(dimmed()) << "when it opens again";
+}
+
 TEST_F(WindowManagerTest, OpeningAndCloseAllCancelAPendingClose) {
     Notice().Close();
     Step(5);
