@@ -1,5 +1,6 @@
 #include "core/PlayerAssetManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/GameManager.h"
@@ -17,9 +18,10 @@ GameAsset& Asset() {
     return GameManager::Instance()->m_GameData->gameAsset;
 }
 
-/// `total - amount`, but not below nothing.
-int Remainder(int total, std::int64_t amount) {
-    return SaturatingAdd(total, -amount, 0);
+/// `total + change`, held between nothing and the largest `int`: a stored amount is never below nothing, whatever a
+/// caller passes.
+int Sum(int total, std::int64_t change) {
+    return SaturatingAdd(total, change, 0);
 }
 
 void Commit(bool save, bool refreshWorldMap = true) {
@@ -47,14 +49,14 @@ std::string PlayerAssetManager::GetCoinSting() const {
 }
 
 void PlayerAssetManager::AddCoin(int addCoin, bool isSave) {
-    const int before = std::exchange(Asset().MyGold, SaturatingAdd(GetCoin(), addCoin));
+    const int before = std::exchange(Asset().MyGold, Sum(GetCoin(), addCoin));
     const bool countsUp = GameManager::Instance()->GetGameState() == GAMESTATE::WorldMap && WorldMapUI::Instance();
     Commit(isSave, !countsUp);
     if (countsUp) WorldMapUI::Instance()->GoldSetting(GetCoin() - before);
 }
 
 void PlayerAssetManager::SubCoin(int subCoin, bool isSave) {
-    Asset().MyGold = Remainder(GetCoin(), subCoin);
+    Asset().MyGold = Sum(GetCoin(), -std::int64_t{subCoin});
     Commit(isSave);
 }
 
@@ -67,12 +69,12 @@ std::string PlayerAssetManager::GetStarSting() const {
 }
 
 void PlayerAssetManager::AddStar(int addStar, bool isSave) {
-    Asset().MyStar = SaturatingAdd(GetStar(), addStar);
+    Asset().MyStar = Sum(GetStar(), addStar);
     Commit(isSave);
 }
 
 void PlayerAssetManager::SubStar(int subStar, bool uiUpdate, bool isSave) {
-    Asset().MyStar = Remainder(GetStar(), subStar);
+    Asset().MyStar = Sum(GetStar(), -std::int64_t{subStar});
     Commit(isSave, uiUpdate);
 }
 
@@ -81,7 +83,7 @@ int PlayerAssetManager::GetExchangesStar() const {
 }
 
 void PlayerAssetManager::AddExchangesStar(int addExchangesStar, bool uiUpdate) {
-    Asset().ExchangesStar = SaturatingAdd(GetExchangesStar(), addExchangesStar);
+    Asset().ExchangesStar = Sum(GetExchangesStar(), addExchangesStar);
     Commit(true, uiUpdate);
 }
 
@@ -99,17 +101,17 @@ std::string PlayerAssetManager::GetReservesCoinSting() const {
 }
 
 void PlayerAssetManager::AddReservesCoin(int addCoin, bool isSave) {
-    Asset().MyReservesGold = std::min(SaturatingAdd(GetReservesCoin(), addCoin), RESERVES_COIN_MAX);
+    Asset().MyReservesGold = std::min(Sum(GetReservesCoin(), addCoin), RESERVES_COIN_MAX);
     Commit(isSave);
 }
 
 void PlayerAssetManager::SubReservesCoin(int subCoin, bool isSave) {
-    Asset().MyReservesGold = Remainder(GetReservesCoin(), subCoin);
+    Asset().MyReservesGold = Sum(GetReservesCoin(), -std::int64_t{subCoin});
     Commit(isSave);
 }
 
 void PlayerAssetManager::UpdateReservesCoin(int updateCoin, bool isSave) {
-    Asset().MyReservesGold = std::min(updateCoin, RESERVES_COIN_MAX);
+    Asset().MyReservesGold = std::clamp(updateCoin, 0, RESERVES_COIN_MAX);
     Commit(isSave);
     if (auto* result = WindowManager::Instance()->GetWindow<GameResultWindow>(WindowIds::game_result_window)) {
         result->UpdateReservesCoin();
@@ -130,16 +132,16 @@ bool PlayerAssetManager::GetItemCount(int itemIdx, int& itemCount) const {
 }
 
 bool PlayerAssetManager::AddItem(int itemIdx, int addItemCount) {
-    return UpdateItem(itemIdx, SaturatingAdd(GetItemCount(itemIdx), addItemCount));
+    return UpdateItem(itemIdx, Sum(GetItemCount(itemIdx), addItemCount));
 }
 
 bool PlayerAssetManager::SubItem(int itemIdx, int subItemCount) {
-    return UpdateItem(itemIdx, SaturatingAdd(GetItemCount(itemIdx), -std::int64_t{subItemCount}));
+    return UpdateItem(itemIdx, Sum(GetItemCount(itemIdx), -std::int64_t{subItemCount}));
 }
 
 bool PlayerAssetManager::UpdateItem(int itemIdx, int updateItemCount) {
     if (!IsSlot(itemIdx)) return false;
-    Asset().MyItemCnt[itemIdx] = updateItemCount;
+    Asset().MyItemCnt[itemIdx] = std::max(updateItemCount, 0);
     Commit(true, false);
     if (UI_ThreeMatch* display = UI_ThreeMatch::Instance()) display->CashItemUpdate(itemIdx);
     return true;

@@ -6,7 +6,8 @@
 namespace game {
 
 /// The one way to the player's wealth. It holds none itself: each operation works on the game manager's saved game,
-/// and then refreshes whichever screen shows the value. Totals saturate instead of overflowing.
+/// and then refreshes whichever screen shows the value. Every amount stays between nothing and the largest `int`, and
+/// the piggy bank at or below its cap, whatever is added or taken.
 class PlayerAssetManager {
 public:
     static constexpr int SHOP_AD_COIN = 200;
@@ -54,7 +55,7 @@ public:
     int GetItemCount(int itemIdx) const;
     bool GetItemCount(int itemIdx, int& itemCount) const;
     bool AddItem(int itemIdx, int addItemCount);
-    /// There is no floor: ask `IsItem` first.
+    /// Takes no more than there are: ask `IsItem` first.
     bool SubItem(int itemIdx, int subItemCount);
     bool UpdateItem(int itemIdx, int updateItemCount);
     bool IsItem(int itemIdx, int compareCount) const;

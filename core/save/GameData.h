@@ -60,8 +60,8 @@ struct GameData {
     static std::optional<GameData> LoadData();
     void SaveData() const;
 
-    /// Makes a record that came from outside safe to use: every `CashItem` gets its entry in the booster lists, and
-    /// an absurd `currentStage` is cut down.
+    /// Makes a record that came from outside safe to use: every `CashItem` gets its entry in the booster lists, an
+    /// absurd `currentStage` is cut down, and no amount or count is below nothing or the piggy bank above its cap.
     void Repair();
 
     /// The stage's record: read on first use, or new if none is stored. It stays in place for as long as this object.

@@ -26,6 +26,7 @@ std::optional<GameDataSave> GameDataSave::FromJson(std::string_view text) {
         GameDataSave envelope;
         engine::FromJson(json, envelope);
         if (envelope.gameData) envelope.gameData->Repair();
+        for (StageSaveData& record : envelope.stageSaveDatas) record.Repair();
         return envelope;
     } catch (const engine::JsonError& error) {
         Debug::LogError(std::string("error Load Data GameDataSave ") + error.what());

@@ -1,5 +1,7 @@
 #include "core/save/StageSaveData.h"
 
+#include <algorithm>
+
 #include "core/save/SaveJson.h"
 #include "core/util/Saturating.h"
 
@@ -7,6 +9,11 @@ namespace game {
 
 void StageSaveData::Save() const {
     GameData::SaveToPlayerPrefs(StageRecordKey(m_stageIdx), *this);
+}
+
+void StageSaveData::Repair() {
+    for (int* count : {&m_bestScore, &m_bestStartCnt, &m_failCnt, &m_totalPlayCnt, &m_totalClearCnt, &m_totalFailCnt})
+        *count = std::max(*count, 0);
 }
 
 int StageSaveData::TotalPlayCntPlus(bool save) {

@@ -13,6 +13,8 @@ struct StageSaveData {
     int m_totalFailCnt = 0;
 
     void Save() const;
+    /// Raises to nothing any count of a record from outside that lies below.
+    void Repair();
 
     // Each adds one and returns the new total. Counts, which a record from outside may bring to any value, stop at
     // the largest `int`.

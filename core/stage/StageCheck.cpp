@@ -122,8 +122,15 @@ Fault CheckWholeStage(const Stage& stage) {
     for (const int index : stage.focus) {
         if (!IsCellIndex(index)) return fmt::format("focus: {} is no cell", index);
     }
-    for (const MissionInfo& goal : stage.missionInfo) {
+    // Fewer moves than none would lose the stage before its first move, and a continue would only bring it back to
+    // none. A stage saved without moves has 0, which the file is to set.
+    if (stage.limit_Move < 0) return fmt::format("limit_Move is 0 or more, not {}", stage.limit_Move);
+    for (std::size_t i = 0; i < stage.missionInfo.size(); ++i) {
+        const MissionInfo& goal = stage.missionInfo[i];
         if (!IsDeclared(goal.type) || !IsDeclared(goal.kind)) return "missionInfo holds an unknown goal";
+        // A goal of nothing is met before the first move. One counted from the board keeps this count while its
+        // family's flag is off.
+        if (goal.count <= 0) return fmt::format("missionInfo[{}].count is 1 or more, not {}", i, goal.count);
     }
     for (std::size_t jewel = 0; jewel < Stage::kJewelCount; ++jewel) {
         const Fault fault = CheckPiece(stage.JewelTreeItem[jewel], stage.JewelTreeItemColor[jewel]);

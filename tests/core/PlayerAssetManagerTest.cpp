@@ -75,7 +75,29 @@ TEST_F(PlayerAssetManagerTest, BoostersAreAlwaysSavedAndOtherSlotsRefused) {
         EXPECT_FALSE(wealth.GetItemCount(slot, count));
         EXPECT_EQ(count, 0);
     }
-    EXPECT_THAT(Stored().MyItemCnt, ElementsAre(-1, 5, 9));
+    EXPECT_THAT(Stored().MyItemCnt, ElementsAre(0, 5, 9));
+}
+
+// Callers take only what is there, but a wrong amount from a table or a caller must not leave the player in debt.
+TEST_F(PlayerAssetManagerTest, NoAmountFallsBelowNothingWhateverIsAddedOrSet) {
+    wealth.AddCoin(100);
+    wealth.AddStar(3);
+    wealth.AddExchangesStar(2);
+    wealth.AddReservesCoin(300);
+    wealth.AddCoin(-500);
+    wealth.AddStar(-5);
+    wealth.AddExchangesStar(-5);
+    wealth.AddReservesCoin(-500);
+    EXPECT_TRUE(wealth.AddItem(0, -5));
+    EXPECT_TRUE(wealth.UpdateItem(1, -5));
+    const GameAsset stored = Stored();
+    EXPECT_EQ(stored.MyGold, 0);
+    EXPECT_EQ(stored.MyStar, 0);
+    EXPECT_EQ(stored.ExchangesStar, 0);
+    EXPECT_EQ(stored.MyReservesGold, 0);
+    EXPECT_THAT(stored.MyItemCnt, ElementsAre(0, 0, 2));
+    wealth.UpdateReservesCoin(-5, false);
+    EXPECT_EQ(wealth.GetReservesCoin(), 0);
 }
 
 TEST(NumberTextTest, SetsThousandsApart) {

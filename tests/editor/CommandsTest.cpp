@@ -1,6 +1,7 @@
 #include "core/stage/StageCheck.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/editor/EditorTest.h"
+#include "tests/support/BadStageFields.h"
 #include "tests/support/CapturedLog.h"
 #include "tools/playtest/Bot.h"
 #include "tools/playtest/RandomSketch.h"
@@ -141,6 +142,30 @@ TEST_F(EditorCommandsTest, ARefusalGivesItsReasonAndKeepsThePaintedStage) {
         ASSERT_TRUE(IsInEditor());
         EXPECT_THAT(Label("notice"), HasSubstr("cannot be written")) << command;
         EXPECT_EQ(Layers(10), "Default_Full Cake_D:3") << command;
+    }
+}
+
+// The editor has no control for moves or goals: they are mended in the file, which is left as it was.
+TEST_F(EditorCommandsTest, MovesOrGoalsThatWouldEndTheStageAtOnceAreNeitherSavedNorPlayed) {
+    const Stage sound = ParseSketch("goal Red 3; R R : R; : : : :");
+    for (const test::BadStageField& bad : test::kBadStageFields) {
+        Stage stage = sound;
+        bad.spoil(stage);
+        const std::string fileText = FormatStage(stage);
+        Load(fileText);
+        EXPECT_THAT(Label("notice"), HasSubstr(fmt::format("cannot be read: {}", bad.reason)));
+        for (const char* command : {"save", "play"}) {
+            Press(command);
+            ASSERT_TRUE(IsInEditor()) << bad.reason;
+        }
+        EXPECT_EQ(ReadFile(File()), fileText) << bad.reason;
+
+        Load(FormatStage(sound));
+        bad.spoil(*Editor().CSD);
+        Press("play");
+        ASSERT_TRUE(IsInEditor()) << bad.reason;
+        EXPECT_THAT(Label("notice"), HasSubstr(fmt::format("Not saved: {}.", bad.reason)));
+        EXPECT_EQ(ParseStage(ReadFile(File())), sound) << bad.reason;
     }
 }
 

@@ -75,6 +75,27 @@ TEST_F(GamesServiceTest, ABadCopyIsRefusedAndChangesNothing) {
     }
 }
 
+// A copy from the cloud may have been changed on the way: nothing of it is stored or used below nothing, nor the piggy
+// bank past its cap.
+TEST_F(GamesServiceTest, ACopyWithAmountsPastTheirRangeIsTakenWithinIt) {
+    GoToMap(4);
+    PutInCloud(R"({"gameData":{"gameInfo":{"currentStage":3},"gameAsset":{"MyGold":-2147483648,"MyStar":-7,)"
+               R"("MyReservesGold":2147483647,"ExchangesStar":-1,"MyItemCnt":[-5,-2147483648,4]},)"
+               R"("gameOption":{"GamePlayFirst":false}},)"
+               R"("stageSaveDatas":[{"m_stageIdx":1,"m_bestStartCnt":-3,"m_totalPlayCnt":-2147483648}]})");
+    EXPECT_THAT(Cloud(Load), Contains(TextNumber(195)));
+    for (const GameData& data : {Saved(), GameData::LoadData().value()}) {
+        EXPECT_EQ(data.gameAsset.MyGold, 0);
+        EXPECT_EQ(data.gameAsset.MyStar, 0);
+        EXPECT_EQ(data.gameAsset.MyReservesGold, 3000);
+        EXPECT_EQ(data.gameAsset.ExchangesStar, 0);
+        EXPECT_THAT(data.gameAsset.MyItemCnt, testing::ElementsAre(0, 0, 4));
+    }
+    const StageSaveData stored = GameData::SSD_Load(1).value();
+    EXPECT_EQ(stored.m_bestStartCnt, 0);
+    EXPECT_EQ(stored.m_totalPlayCnt, 0);
+}
+
 TEST_F(GamesServiceTest, EachFailureHasItsNotice) {
     GoToMap();
     Cloud(Save);

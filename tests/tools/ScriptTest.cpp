@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "core/stage/StageJson.h"
+#include "tests/support/BadStageFields.h"
 #include "tests/support/Files.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/Bot.h"
@@ -27,6 +29,13 @@ std::string RunLines(std::string script, const test::TempFolder& folder) {
     return out.str();
 }
 
+/// A stage file whose goals, having none, are met before the first move.
+std::string WithoutGoals(std::string_view sketch) {
+    Stage stage = ParseSketch(sketch);
+    stage.missionInfo.clear();
+    return FormatStage(stage);
+}
+
 // A line that the game turns away, or that would come to nothing on the screen as it stands, ends the script with the
 // line's number and the game's reason, instead of letting the lines after it play on somewhere else.
 TEST(ScriptTest, ALineThatTheScreenCannotTakeIsAnErrorWithItsReason) {
@@ -34,6 +43,7 @@ TEST(ScriptTest, ALineThatTheScreenCannotTakeIsAnErrorWithItsReason) {
     folder.Write("holes.txt", "# # #");
     folder.Write("no-moves.txt", "moves 0; R R : R");
     folder.Write("hole-first.txt", "# R R : R");
+    folder.Write("no-goals.txt", WithoutGoals("R R : R"));
     struct Case {
         std::string script, line, reason;
     };
@@ -43,7 +53,7 @@ TEST(ScriptTest, ALineThatTheScreenCannotTakeIsAnErrorWithItsReason) {
         {"stage-file FOLDER/no-moves.txt\nbot", "line 1", "it has no moves"},
         {"stage 9999\nbot", "line 1", "This level could not be loaded."},
         {"map 3\nbot", "line 2", "there is no stage on the screen"},
-        {"sketch goal Red 0; R R : R\nbot", "line 2", "no stage is in play"},
+        {"stage-file FOLDER/no-goals.txt\nbot", "line 2", "no stage is in play"},
         {"sketch R R : R\nopen pause_window\nswap 0 0 1 0", "line 3", "the board is covered by pause_window"},
         {"sketch R R : R\nopen pause_window\ntap 0 0", "line 3", "the board is covered by pause_window"},
         {"map 3\ntap 4 4", "line 2", "there is no board on the screen"},
@@ -59,10 +69,21 @@ TEST(ScriptTest, ALineThatTheScreenCannotTakeIsAnErrorWithItsReason) {
     }
 }
 
+TEST(ScriptTest, AStageFileThatWouldEndBeforeItsFirstMoveIsRefusedNamingTheField) {
+    test::TempFolder folder;
+    for (const test::BadStageField& bad : test::kBadStageFields) {
+        Stage stage = ParseSketch("goal Red 3; R R : R; : : : :");
+        bad.spoil(stage);
+        folder.Write("bad.txt", FormatStage(stage));
+        EXPECT_THAT([&] { RunLines("boot\nstage-file FOLDER/bad.txt", folder); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("line 2"), HasSubstr(bad.reason))));
+    }
+}
+
 TEST(ScriptTest, AStageThatTheGameTakesIsPlayedToItsEnd) {
     test::TempFolder folder;
     folder.Write("sound.txt", "goal Red 3; R R : R; : : : :");
-    folder.Write("cleared-at-once.txt", "goal Red 0; R R : R");
+    folder.Write("cleared-at-once.txt", WithoutGoals("R R : R"));
     folder.Write("hole-first.txt", "# R R : R");
     for (const std::string_view file : {"sound.txt", "cleared-at-once.txt"}) {
         const std::string printed = RunLines(fmt::format("stage-file FOLDER/{}\nsettle\nstate short", file), folder);

@@ -6,6 +6,7 @@
 #include "core/PlayerAssetManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/NumberText.h"
+#include "core/util/Saturating.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -100,7 +101,7 @@ void GameResultWindow::OnCoinLanded(Node& coin) {
     if (!node().IsActive()) return;
 
     // Never more than is really there: the player may have emptied the bank while the coin flew.
-    m_beforeReservesCoin = std::min(m_beforeReservesCoin + PlayerAssetManager::RESERVES_COIN,
+    m_beforeReservesCoin = std::min(SaturatingAdd(m_beforeReservesCoin, PlayerAssetManager::RESERVES_COIN),
                                     PlayerAssetManager::Instance()->GetReservesCoin());
     ShowReserves(m_beforeReservesCoin, false);
     SoundManager::Instance()->PlayEffect("coin");

@@ -4,7 +4,10 @@
 
 #include "core/save/SecurityPlayerPrefs.h"
 #include "core/time/TimeManager.h"
+#include "core/util/Saturating.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/Text.h"
+#include "screens/windows/WindowManager.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -39,6 +42,70 @@ TEST_F(StoredCountsTest, CountsThatASaveFromOutsideLeavesAtTheLargestIntStayTher
     EXPECT_EQ(Saved().TotalStarCount(), kHighest);
     GameManager::Instance()->GamesService_AchivementUpdate(GameManager::Achivenment::Combo);
     EXPECT_EQ(GameData::LoadData()->gameAchivenment.ComboIndex, kHighest);
+}
+
+/// Every number of the saved game and of one stage's record at `value`, as a changed file or a cloud copy may have it.
+void StoreEveryNumberAt(int value) {
+    SecurityPlayerPrefs::SetString(
+        "GameData",
+        fmt::format(
+            R"({{"gameInfo":{{"currentStage":{0}}},"gameAsset":{{"MyGold":{0},"MyStar":{0},)"
+            R"("MyReservesGold":{0},"ExchangesStar":{0},"MyItemCnt":[{0},{0},{0}],"FreeRewardnowindex":{0},)"
+            R"("BackgroundStage":{0}}},"gameOption":{{"GamePlayFirst":false}},"gameAchivenment":{{)"
+            R"("ClearStageIndex":{0},"StarIndex":{0},"ComboIndex":{0},"ClearPointIndex":{0},"BestScore":{0}}}}})",
+            value));
+    SecurityPlayerPrefs::SetString(
+        "SSD_2", fmt::format(R"({{"m_stageIdx":2,"m_bestScore":{0},"m_bestStartCnt":{0},"m_failCnt":{0},)"
+                             R"("m_totalPlayCnt":{0},"m_totalClearCnt":{0},"m_totalFailCnt":{0}}})",
+                             value));
+    SecurityPlayerPrefs::Save();
+}
+
+// A first clear of stage 1, with three stars, adds coins, stars and the piggy bank's share to what was loaded, and
+// saves it all.
+TEST_F(StoredCountsTest, AmountsThatASaveFromOutsideTakesPastTheirRangeAreHeldWithinIt) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;
+        int stage, coins, stars, boosters, piggyBank;
+        std::string piggyBankShown;
+    };
+    const Case cases[] = {
+        {kHighest, 9999, kHighest, kHighest, kHighest, 3000, "3,000"},
+        {kLowest, 2, 30, 3, 0, 300, "300\n/3,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SecurityPlayerPrefs::DeleteAll();
+        StoreEveryNumberAt(c.stored);
+        Restart(true);
+        Boot();
+        const StageSaveData& stage = Saved().SSD_GetData(2);
+        for (const int count : {stage.m_bestScore, stage.m_bestStartCnt, stage.m_failCnt, stage.m_totalPlayCnt,
+                                stage.m_totalClearCnt, stage.m_totalFailCnt})
+            EXPECT_GE(count, 0);
+        const GameAchivenment& achieved = Saved().gameAchivenment;
+        for (const int count : {achieved.ClearStageIndex, achieved.StarIndex, achieved.ComboIndex,
+                                achieved.ClearPointIndex, achieved.BestScore})
+            EXPECT_GE(count, 0);
+
+        Play("goal Red 3; R R : R; : : : :");
+        Move(3, 0, 2, 0);
+        WaitUntil([] { return WindowManager::Instance()->IsActive(WindowIds::game_result_window); }, "the result");
+        Wait(5);
+        EXPECT_EQ(Engine::Current().SceneRoot().Child("bonuses/piggy_bank/amount").Require<Text>().GetText(),
+                  c.piggyBankShown);
+
+        const GameData stored = GameData::LoadData().value();
+        EXPECT_EQ(stored.gameInfo.currentStage, c.stage);
+        EXPECT_EQ(stored.gameAsset.MyGold, c.coins);
+        EXPECT_EQ(stored.gameAsset.MyStar, c.stars);
+        EXPECT_EQ(stored.gameAsset.MyReservesGold, c.piggyBank);
+        // The day's gift on the map may have been one of them.
+        EXPECT_THAT(stored.gameAsset.MyItemCnt,
+                    testing::Each(testing::AllOf(testing::Ge(c.boosters), testing::Le(SaturatingAdd(c.boosters, 1)))));
+        EXPECT_GE(stored.gameAsset.ExchangesStar, 0);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "core/stage/DataManager.h"
 
+#include <fmt/format.h>
+
 #include "core/stage/ConveyerBeltInfo.h"
 #include "core/stage/StageCheck.h"
 #include "core/stage/StageJson.h"
 #include "tests/core/DataTest.h"
+#include "tests/support/BadStageFields.h"
 
 namespace game {
 namespace {
@@ -120,6 +123,26 @@ TEST_F(DataManagerTest, LoadsASoundStageAndSaysWhyNotAnother) {
     Settings::Current().zipCode = "7800";
     EXPECT_FALSE(DataManager::LoadStage(1, 0));
     EXPECT_THAT(log.Take(), HasSubstr("1.txt: "));
+}
+
+// The moves and goals are the file's alone: no other check stands between them and the board.
+TEST_F(DataManagerTest, RefusesAStageThatWouldEndBeforeItsFirstMove) {
+    std::vector<engine::Archive::Entry> entries;
+    for (const test::BadStageField& bad : test::kBadStageFields) {
+        Stage stage = BusyStage();
+        bad.spoil(stage);
+        entries.push_back({fmt::format("{}.txt", entries.size() + 1), FormatStage(stage)});
+    }
+    Stage unfinished = BusyStage();  // As the editor leaves a new board: no moves and no goals yet.
+    unfinished.missionInfo.clear();
+    entries.push_back({"9.txt", FormatStage(unfinished)});
+    WriteArchive("Data/Stage/StageData", entries);
+
+    for (int stage = 1; const test::BadStageField& bad : test::kBadStageFields) {
+        EXPECT_FALSE(DataManager::LoadStage(stage, 0)) << bad.reason;
+        EXPECT_THAT(log.Take(), HasSubstr(fmt::format("{}.txt: {}", stage++, bad.reason)));
+    }
+    EXPECT_TRUE(DataManager::LoadStage(9, 0) == unfinished);
 }
 
 TEST_F(DataManagerTest, ADamagedArchiveYieldsNoStageAndNoWeights) {
