@@ -162,6 +162,8 @@ TEST_F(BlockerStepsTest, ABearThatClimbsDownwardsJumpsOnceAMoveButGetsAwayInTheS
     MoveElsewhere();
     EXPECT_EQ(Piece(0, 0) + " " + Piece(0, 1), "G R");
     EXPECT_EQ(GoalLeft(MissionKind::Bear), 5);
+    EXPECT_EQ(StrayPieces(), 0);
+    EXPECT_EQ(Cell(0, 1).m_item->node().scale, Vec2(1));
 }
 
 TEST_F(BlockerStepsTest, TheBearsThatAreLeftTurnPlainOnceTheirGoalIsMet) {
