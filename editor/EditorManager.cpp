@@ -90,7 +90,11 @@ void EditorManager::CreateCells() {
 }
 
 void EditorManager::SetStage() {
-    if (CSD->DropDirs.empty()) CSD->CreateGravity();
+    // A stage without gravity may carry directions for a board of another size; they were never used.
+    if (std::ssize(CSD->DropDirs) != MatchDefine::CellCount) {
+        CSD->DropDirs.clear();
+        CSD->CreateGravity();
+    }
     std::vector<int> incomplete;
     for (EBoard* cell : m_ListEBoard) {
         cell->Reset();

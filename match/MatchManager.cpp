@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Sprite.h"
+#include "engine/time/Environment.h"
 #include "match/MissionManager.h"
 #include "screens/hud/UI_ThreeMatch.h"
 #include "screens/map/StageItemManager.h"
@@ -154,7 +155,7 @@ void MatchManager::StartGame(Stage record) {
     SetMatchState(MatchState::PrepareGame);
 
     IsPlaytimeChk = true;
-    GameStartTime = Time::Now();
+    GameStartTime = Engine::Current().environment().SecondsSinceStart();
     AnalyticsManager::Instance()->LogEvent_Enter(m_StageIndex, SavedStage().m_totalPlayCnt);
     ObjectPool::Instance()->ClearPool();
     Engine::UnloadUnusedAssets();
@@ -243,11 +244,10 @@ void MatchManager::SetBackground(int stageIndex) {
     m_uiThree->SetBackground(stageIndex);
 }
 
-/// The picture is larger than most screens, which crop it. It grows, undistorted, for those that it would not cover.
+/// The picture fills the board camera's view exactly, whatever the screen's shape.
 void MatchManager::SetBackgroundSize() {
     const Vec2 view = m_gameMgr->m_matchCamera->View().Size();
-    const Vec2 wanted = view / m_Background->Size();
-    m_Background->node().scale = Vec2(std::max({1.f, wanted.x, wanted.y}));
+    m_Background->size = view;
     m_BackgroundParticle->settings.box = view;
 }
 

@@ -68,7 +68,7 @@ public:
     int CreateCnt = 0;                ///< Bonus pieces that have yet to appear.
     bool IsShowComboText = false;
     bool IsPlaytimeChk = false;  ///< The stage's play time is fit to be logged.
-    double GameStartTime = 0;
+    double GameStartTime = 0;    ///< Real seconds since the game started, when this stage started.
 
     bool m_IsFocus = false;
     bool m_HintOffer = false;

@@ -9,6 +9,8 @@ constexpr std::array kColorsDescending{ColorType::ORANGE, ColorType::PURPLE, Col
 
 constexpr int kFailsToThinAColor = 4;
 constexpr int kFailsToDropAColor = 9;
+/// The chance of leaving out the last colour is counted in tenths: from ten on, it is never drawn.
+constexpr int kDrawsInTen = 10;
 /// With a single colour to draw, everything would match for ever.
 constexpr int kFewestColorsDrawn = 2;
 
@@ -40,7 +42,9 @@ void MatchManager::SetBonusTimeRandomColor() {
 void MatchManager::CrazyLevelSetting() {
     const int fails = SavedStage().m_failCnt;
     m_CrazyColorProb = 0;
-    if (fails < kFailsToThinAColor || std::ssize(m_AppearColor) <= kFewestColorsDrawn) return;
+    if (fails < kFailsToThinAColor) return;
+    const bool neverDrawn = fails - 1 >= kDrawsInTen;
+    if (std::ssize(m_AppearColor) - (neverDrawn ? 1 : 0) < kFewestColorsDrawn) return;
 
     if (fails >= kFailsToDropAColor && std::ssize(m_AppearColor) > MatchDefine::AppearColorMin) {
         if (const auto dropped = SpareColor()) std::erase(m_AppearColor, *dropped);

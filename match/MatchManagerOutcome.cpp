@@ -2,6 +2,8 @@
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/Environment.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "screens/hud/UI_ThreeMatch.h"
@@ -108,7 +110,9 @@ void MatchManager::LogClear(int clears, int plays) const {
 
 void MatchManager::PlayTimeCheck() {
     AnalyticsManager& analytics = *AnalyticsManager::Instance();
-    if (IsPlaytimeChk) analytics.LogEvent_PlayTime(m_StageIndex, static_cast<int>(Time::Now() - GameStartTime));
+    if (!IsPlaytimeChk) return;
+    const double played = Engine::Current().environment().SecondsSinceStart() - GameStartTime;
+    analytics.LogEvent_PlayTime(m_StageIndex, static_cast<int>(played));
 }
 
 }  // namespace game

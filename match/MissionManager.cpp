@@ -106,7 +106,9 @@ void MissionManager::SetTimeBombOver(Item& bomb) {
 }
 
 void MissionManager::MissionFailAnimation(Action complete) {
-    if (IsTimeBombOver) {
+    // A bomb that a later step has taken off the board since it ran out leaves nothing to show: the stage fails at
+    // once.
+    if (IsTimeBombOver && TimeBombOver.Live()) {
         StartRoutine(Co_TimeBombExplosion(std::move(complete)));
     } else {
         CallOnce(complete);

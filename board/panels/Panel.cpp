@@ -73,7 +73,9 @@ void Panel::Shake(float power, float duration, int count) {
 
 void Panel::OnPointerDown(const PointerEvent&) {
     const MatchManager& match = *MatchManager::Instance();
-    if (match.m_StepType != StepType::Wait || match.m_TouchState != TouchState::CashItemUse) return;
+    if (match.m_MatchState != MatchState::Playing || match.m_StepType != StepType::Wait ||
+        match.m_TouchState != TouchState::CashItemUse)
+        return;
     UI_ThreeMatch::Instance()->CashItemUse(m_Board);
 }
 

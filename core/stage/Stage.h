@@ -32,7 +32,7 @@ enum class DifficultyType { Unknown, Easy, Normal, Hard };
 
 /// One panel layer of a cell.
 struct PanelData {
-    PanelType paneltype = PanelType::Default_Full;
+    PanelType paneltype{};  ///< No kind until one is given: a layer that names none is refused.
     int defence = 0;        ///< Hit points; for some kinds a colour, a shape or a choice of sprite.
     int value = 0;          ///< The number of a warp pair, or the anchor cell of a stele.
     std::string addData{};  ///< JSON text with what else the kind needs: a belt's `ConveyerBeltInfo`.

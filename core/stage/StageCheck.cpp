@@ -109,14 +109,15 @@ Fault CheckCell(const Stage& stage, int index) {
     for (const PanelData& layer : stage.panels[index].listinfo) {
         if (Fault fault = CheckLayer(stage, Cell::At(index), layer)) return fault;
     }
-    return stage.DropDirs.empty() ? std::nullopt : CheckFeedSides(stage.DropDirs[index]);
+    // Without gravity the board feeds every cell from above, whatever the record holds.
+    return stage.isUseGravity ? CheckFeedSides(stage.DropDirs[index]) : std::nullopt;
 }
 
 Fault CheckWholeStage(const Stage& stage) {
     if (std::ranges::count(stage.appearColor, true) < kFewestColours) {
         return fmt::format("appearColor needs at least {} colours", kFewestColours);
     }
-    if ((stage.isUseGravity || !stage.DropDirs.empty()) && std::ssize(stage.DropDirs) != MatchDefine::CellCount) {
+    if (stage.isUseGravity && std::ssize(stage.DropDirs) != MatchDefine::CellCount) {
         return fmt::format("DropDirs has {} entries, not {}", stage.DropDirs.size(), MatchDefine::CellCount);
     }
     for (const int index : stage.focus) {

@@ -25,6 +25,10 @@ UtcTime SystemEnvironment::Now() const {
     return SystemNow();
 }
 
+double SystemEnvironment::SecondsSinceStart() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+}
+
 // A name look-up cannot be interrupted, so the thread owns all that it uses and nobody ever waits for it.
 NetworkTimeQuery SystemEnvironment::QueryNetworkTime(const std::string& host, int port) const {
     if (!m_online) return Answered(std::nullopt);
@@ -45,6 +49,10 @@ std::chrono::seconds SystemEnvironment::ZoneOffset(UtcTime at) const {
 
 UtcTime ScriptedEnvironment::Now() const {
     return start + std::chrono::milliseconds(Time::Frame() * 1000 / Time::kFramesPerSecond);
+}
+
+double ScriptedEnvironment::SecondsSinceStart() const {
+    return Time::Now();
 }
 
 NetworkTimeQuery ScriptedEnvironment::QueryNetworkTime(const std::string&, int) const {

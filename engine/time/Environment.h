@@ -25,6 +25,9 @@ public:
     std::string language = "en";  ///< The system's, such as "en", "pt_BR" or "zh_TW".
 
     virtual UtcTime Now() const = 0;
+    /// Real time since the game started, which goes on while the game's own time stands still or falls behind, and
+    /// which a change of the device's clock does not move.
+    virtual double SecondsSinceStart() const = 0;
     /// Local time minus UTC at the given moment.
     virtual std::chrono::seconds ZoneOffset(UtcTime at) const = 0;
     virtual bool IsOnline() const = 0;
@@ -38,12 +41,14 @@ public:
     explicit SystemEnvironment(bool online) : m_online(online) {}
 
     UtcTime Now() const override;
+    double SecondsSinceStart() const override;
     std::chrono::seconds ZoneOffset(UtcTime at) const override;
     bool IsOnline() const override { return m_online; }
     NetworkTimeQuery QueryNetworkTime(const std::string& host, int port) const override;
 
 private:
     bool m_online;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
 /// A clock that starts at a given moment and runs with game time, for games that must repeat exactly.
@@ -55,6 +60,8 @@ public:
     bool online = true;
 
     UtcTime Now() const override;
+    /// Game time, so that a repeated game logs the same.
+    double SecondsSinceStart() const override;
     std::chrono::seconds ZoneOffset(UtcTime) const override { return zoneOffset; }
     bool IsOnline() const override { return online; }
     NetworkTimeQuery QueryNetworkTime(const std::string& host, int port) const override;

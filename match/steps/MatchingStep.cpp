@@ -54,14 +54,10 @@ void MatchingStep::Leave() {
 }
 
 void MatchingStep::CheckMatchCondition(const BoardList& boards, bool bBurst) {
-    // Most cells that ask are part of no match, and need not be looked at in every pass.
-    m_suspects.clear();
-    for (Board* cell : boards) {
-        if (AsksForTest(cell) && FindShape(*cell)) m_suspects.push_back(cell);
-    }
-
+    // Each pass looks again at every cell that still asks: a group fed to jelly-mons recolours them, and a line that
+    // they make with their new colour must be found in the same frame, by a later pass or a later cell.
     for (int pass = static_cast<int>(kMatchRules.size()) - 1; pass >= 0; --pass) {
-        for (Board* cell : m_suspects) {
+        for (Board* cell : boards) {
             if (AsksForTest(cell) && FindShape(*cell) && SpecailItemCondition(cell, pass)) MarkGroup();
         }
     }

@@ -41,7 +41,6 @@ private:
     BoardList list_x;  ///< Becomes the whole group once a rule has held.
     BoardList list_y;
     BoardList list_2x2;
-    BoardList m_suspects;
 };
 
 }  // namespace game

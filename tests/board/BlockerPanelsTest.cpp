@@ -3,6 +3,7 @@
 #include "board/ItemManager.h"
 #include "board/panels/blockers/JamPanel.h"
 #include "engine/render/SpriteRenderer.h"
+#include "screens/hud/UI_ThreeMatch.h"
 #include "tests/board/BlockerTest.h"
 
 namespace game {
@@ -57,6 +58,23 @@ TEST_F(BlockerPanelsTest, EachHitTakesALayerShowsTheNextPictureAndCounts) {
         Hit(2, 0);
         EXPECT_EQ(Points(3, 0, c.type), c.feelsNeighbours ? 1 : 2);
     }
+}
+
+TEST_F(BlockerPanelsTest, ABoosterPressedOnABlockerWaitsForTheBoardToBeInPlay) {
+    Arrange("bread2", "goal Bread 2");
+    const UI_ThreeMatch& display = *UI_ThreeMatch::Instance();
+    Match().m_MatchState = MatchState::PrepareGame;  // The board waits as it does behind the briefing.
+    UseBooster(CashItem::Hammer, 0, 0);
+    Step(10);
+    EXPECT_EQ(Points(0, 0, Bread_Block), 2);
+    EXPECT_EQ(display.SelectCashItem, 0);
+
+    Press("C_Item1");  // Puts the hammer back.
+    Match().m_MatchState = MatchState::Playing;
+    UseBooster(CashItem::Hammer, 0, 0);
+    Settle();
+    EXPECT_EQ(Points(0, 0, Bread_Block), 1);
+    EXPECT_EQ(display.m_cashUseCnt[0], 1);
 }
 
 TEST_F(BlockerPanelsTest, ABottleShieldsTheBlockInIt) {

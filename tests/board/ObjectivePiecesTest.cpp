@@ -1,9 +1,12 @@
+#include <set>
+
 #include "board/pieces/objective/DonutItem.h"
 #include "board/pieces/objective/JellyMon.h"
 #include "board/pieces/objective/KeyItem.h"
 #include "board/pieces/objective/MysteryItem.h"
 #include "board/pieces/objective/TimeBombItem.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "match/MissionManager.h"
 #include "tests/board/BlockerTest.h"
 
 namespace game {
@@ -79,6 +82,15 @@ TEST_F(ObjectivePiecesTest, AnExpiredBombThatABeltCarriesOffStillLosesTheStage) 
     EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
     EXPECT_EQ(MissionManager::Instance()->m_FailType, FailType::TimeBombOver);
     EXPECT_EQ(Piece(0, 0), "timebomb+Y");
+}
+
+TEST_F(ObjectivePiecesTest, AnExpiredBombThatABearTakesThePlaceOfLosesTheStageWithoutABang) {
+    Arrange("timebomb+R+den", "set TimeBomb_FirstCount 1 Bear_MaxExist 1");
+    MoveElsewhere();
+    WaitUntil([] { return !OpenWindowNames().empty(); }, "the end of the stage", 5);
+    EXPECT_EQ(MissionManager::Instance()->m_FailType, FailType::TimeBombOver);
+    EXPECT_THAT(Piece(0, 0), testing::Not(StartsWith("timebomb")));
+    EXPECT_THAT(TakeSounds(), testing::Not(Contains("timebomb_explode")));
 }
 
 TEST_F(ObjectivePiecesTest, ATimeBombThatIsBurstByItsLastMoveDoesNoHarm) {
@@ -177,6 +189,20 @@ TEST_F(JellyMonTest, EatsItsMatchAndCanBeSelectedOnlyWhenFull) {
     EXPECT_TRUE(IsSelected());
     Tap(0, 0);
     EXPECT_FALSE(IsSelected());
+}
+
+TEST_F(JellyMonTest, ALineThatThreeRecolouredJellyMonsMakeIsFoundAtOnce) {
+    // With two colours the three greens can only turn red, and the middle one then heads a column of reds.
+    Arrange("jellymon+G jellymon+G jellymon+R; # R; # R", "colors RG");
+    Cell(2, 0).m_item->SetColor(ColorType::GREEN);
+    for (const auto& [x, y] : {std::pair{2, 0}, {1, 1}, {1, 2}})
+        Cell(x, y).IsMatchingCheck = true;  // As if just landed.
+    Match().SetStep(StepType::Matching);
+    Settle();
+    std::multiset<std::string> pieces;
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, 2}}) pieces.insert(Piece(x, y));
+    EXPECT_THAT(pieces, testing::ElementsAre("_", "_", "jellymon+R", "jellymon+R", "jellymon+R"))
+        << "the two reds are eaten";
 }
 
 TEST_F(JellyMonTest, NeitherASwipeNorABoosterSelectsIt) {

@@ -151,10 +151,19 @@ TEST_F(BlockerStepsTest, BearsClimbUnlessHeldAndGetAwayAtTheTopWithoutCounting) 
     EXPECT_THAT(TakeSounds(), Contains("bear_goal"));
 }
 
-TEST_F(BlockerStepsTest, ABearThatClimbsDownwardsIsNotVisitedAgainInTheSameMove) {
-    Arrange("bear+R; G", "goal Bear 5; gravity; ^; ^");
+TEST_F(BlockerStepsTest, ABearThatClimbsDownwardsJumpsOnceAMoveButGetsAwayInTheSameMove) {
+    // Met again in the cell that it has jumped to, the bear may not jump on, but may leave the board from there.
+    const std::string upwards = "goal Bear 5; gravity; ^; ^; ^; ^; ^; ^; ^; ^; ^";
+    Arrange("bear+R; G; G", upwards);
     MoveElsewhere();
-    EXPECT_EQ(Piece(0, 1), "bear+R");
+    EXPECT_EQ(Piece(0, 0) + " " + Piece(0, 1), "G bear+R");
+
+    Arrange("bear+R; G", upwards);
+    MoveElsewhere();
+    EXPECT_EQ(Piece(0, 0) + " " + Piece(0, 1), "G R");
+    EXPECT_EQ(GoalLeft(MissionKind::Bear), 5);
+    EXPECT_EQ(StrayPieces(), 0);
+    EXPECT_EQ(Cell(0, 1).m_item->node().scale, Vec2(1));
 }
 
 TEST_F(BlockerStepsTest, TheBearsThatAreLeftTurnPlainOnceTheirGoalIsMet) {

@@ -57,6 +57,9 @@ TEST_F(SetUpTest, RepeatedFailsThinOutAColourThatNothingNeeds) {
         {"colors RYGPO; crackerO crackerP", 4, {RED, YELLOW, PURPLE, ORANGE, GREEN}, 3},
         {"colors RYGPO", 9, {RED, YELLOW, GREEN, PURPLE}, 8},
         {"colors RYGO", 9, {RED, YELLOW, GREEN, ORANGE}, 8},
+        {"colors RY", 4, {RED, YELLOW}, 3},
+        {"colors RY", 10, {RED, YELLOW}, 9},
+        // Yellow would never be drawn.
         {"colors RY", 11, {RED, YELLOW}, 0},
         {"colors RYG", 11, {RED, YELLOW, GREEN}, 10},
     };

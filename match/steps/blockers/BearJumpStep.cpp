@@ -53,8 +53,7 @@ void BearJumpStep::Step_Play() {
     }
 
     for (Board* cell : MatchMgr->m_ListBoard) {
-        // A bear that jumps down or to the right is met a second time.
-        if (HoldsBear(*cell) && cell->IsPanelItemDrop() && std::ranges::count(Bears, cell->m_item) == 0) Climb(*cell);
+        if (HoldsBear(*cell) && cell->IsPanelItemDrop()) Climb(*cell);
     }
 }
 
@@ -66,7 +65,9 @@ void BearJumpStep::Climb(Board& cell) {
     Board* feeder = cell.GetDropBoard();
     if (!feeder || cell.IsWarpOutBoard) {
         if (!cell.IsConveyerBeltBoard) LetGetAway(cell, false);
-    } else if (feeder->m_item && feeder->IsPanelItemDrop() && !HoldsBear(*feeder)) {
+    } else if (feeder->m_item && feeder->IsPanelItemDrop() && !HoldsBear(*feeder) &&
+               // A bear that jumps down or to the right is met a second time, and may then only get away.
+               std::ranges::count(Bears, cell.m_item) == 0) {
         Bears.push_back(cell.m_item);
         ++JumpCnt;
         JellyBearJump(&cell, feeder, [this] { --JumpCnt; });

@@ -70,8 +70,17 @@ TEST(StageCheckTest, NamesWhatIsWrong) {
     const std::pair<void (*)(Stage&), const char*> kCases[] = {
         {[](Stage& s) { s.appearColor = {true}; }, "at least 2 colours"},
         {[](Stage& s) { s.isUseGravity = true; }, "DropDirs has 0 entries"},
-        {[](Stage& s) { s.DropDirs.resize(80, {DROP_DIR::U}); }, "DropDirs has 80 entries"},
-        {[](Stage& s) { s.DropDirs.resize(81, {DROP_DIR{9}}); }, "DropDirs holds an unknown direction"},
+        {[](Stage& s) {
+             s.isUseGravity = true;
+             s.DropDirs.resize(80, {DROP_DIR::U});
+         },
+         "DropDirs has 80 entries"},
+        {[](Stage& s) {
+             s.isUseGravity = true;
+             s.DropDirs.resize(81, {DROP_DIR{9}});
+         },
+         "DropDirs holds an unknown direction"},
+        {[](Stage& s) { s.panels[0].listinfo.push_back({.defence = 1}); }, "0 is no kind of panel"},
         {[](Stage& s) { s.focus.push_back(81); }, "focus: 81 is no cell"},
         {[](Stage& s) { s.items[10] = ItemType::CondItem_Last; }, "cell 10 (column 1, row 1): 7 is no kind of piece"},
         {[](Stage& s) { s.JewelTreeItemColor[3] = ColorType{8}; }, "JewelTreeItem: 8 is no colour"},
@@ -102,14 +111,23 @@ TEST(StageCheckTest, NamesWhatIsWrong) {
         spoil(stage);
         EXPECT_THAT(FindStageFault(stage).value_or("no fault"), HasSubstr(reason));
     }
+
+    // Without gravity every cell is fed from above, whatever directions the record carries.
+    Stage stage = BusyStage();
+    stage.DropDirs.resize(80, {DROP_DIR::L});
+    EXPECT_EQ(FindStageFault(stage), std::nullopt);
 }
 
 TEST_F(DataManagerTest, LoadsASoundStageAndSaysWhyNotAnother) {
     EXPECT_FALSE(DataManager::LoadStage(1, 0)) << "there is no archive yet";
+    std::string nameless = FormatStage(BusyStage());
+    const std::string kind = R"("paneltype": "Default_Full", )";
+    nameless.erase(nameless.find(kind), kind.size());
     WriteArchive("Data/Stage/StageData", {{"1.TXT", FormatStage(BusyStage())},
                                           {"2.txt", ""},
                                           {"3.txt", R"({"items": ["Normal"]})"},
-                                          {"4.txt", R"({"limit_Move": 12})"}});
+                                          {"4.txt", R"({"limit_Move": 12})"},
+                                          {"6.txt", nameless}});
     EXPECT_TRUE(DataManager::LoadStage(1, 3) == BusyStage());
     EXPECT_FALSE(DataManager::LoadStage(2, 0));
     EXPECT_FALSE(DataManager::LoadStage(5, 0));
@@ -119,6 +137,8 @@ TEST_F(DataManagerTest, LoadsASoundStageAndSaysWhyNotAnother) {
     EXPECT_THAT(log.Take(), HasSubstr("3.txt: items: expected 81 entries, found 1"));
     EXPECT_FALSE(DataManager::LoadStage(4, 0));
     EXPECT_THAT(log.Take(), HasSubstr("4.txt: appearColor needs"));
+    EXPECT_FALSE(DataManager::LoadStage(6, 0)) << "a layer that names no kind is no background tile";
+    EXPECT_THAT(log.Take(), HasSubstr("6.txt: cell 0 (column 0, row 0): 0 is no kind of panel"));
 
     Settings::Current().zipCode = "7800";
     EXPECT_FALSE(DataManager::LoadStage(1, 0));
