@@ -50,10 +50,9 @@ Routine AbilityManager::ColorThunder(Board* board) {
     BoosterImpact(board, "cash_item3");
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         // The colour is the target's as it stands now, read anew for every cell: the board may have moved since the
-        // touch, and the strikes themselves may change the target. A target without a piece, or with a colourless
-        // one, has no colour to strike.
-        const ColorType color = ColorIn(*board);
-        if (color == ColorType::None || !ShowsColor(*cell, color)) continue;
+        // touch, and the strikes themselves may change the target. A target left without a piece has nothing to
+        // compare with; one turned colourless strikes the colourless pieces, as a colourless rainbow partner does.
+        if (!board->m_item || !ShowsColor(*cell, ColorIn(*board))) continue;
         HitTarget(*cell);
         m_EffectMgr->GetRainbowConvertEffect()->SetInfo(board->node(), cell->node(), kBoltTime, kThunderRange,
                                                         EffectOptions::Play_WorldModule, [] {});

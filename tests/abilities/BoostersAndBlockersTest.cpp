@@ -56,7 +56,8 @@ TEST_F(BoosterAbilities, TheLightningStrikesTheColourThatItsTargetShowsWhenItRun
         {"kept, coloured specials", false, kept, {{4, 0}, {8, 8}, {2, 5}, {5, 4}}, 3 + 9},
         {"turned yellow", false, yellow, {{4, 0}, {3, 3}, {7, 7}}, 3},
         {"gone", false, gone, {}, 0},
-        {"became a piece without a colour", false, bodiless, {}, 0},
+        // Turned colourless, it strikes what has no colour: the rainbow at (8, 0) fires and takes a colour with it.
+        {"became a piece without a colour", false, bodiless, {}, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
