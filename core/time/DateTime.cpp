@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/scene/Engine.h"
@@ -15,7 +16,7 @@ LocalTime LocalNow() {
 }
 
 std::string FormatDateTime(TimeSpan sinceEpoch) {
-    const UtcTime time(sinceEpoch);
+    const UtcTime time = std::clamp(UtcTime(sinceEpoch), kNoUtcTime, kLastUtcTime);
     const std::chrono::year_month_day date = DateOf(time);
     const std::chrono::hh_mm_ss clock(time - StartOfDay(time));
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", int{date.year()}, unsigned{date.month()},
