@@ -14,26 +14,32 @@ using testing::IsEmpty;
 TEST(DataFolderTest, OnlyAFolderThatCanBeWrittenIsAccepted) {
     const test::TempFolder folder;
     folder.Write("file", "not a folder");
+    std::filesystem::create_directory_symlink(folder / "gone", folder / "dangling");
+    std::filesystem::create_directory_symlink(folder / "loop", folder / "loop");
     const struct {
         std::filesystem::path dataFolder;
-        const char* refusal;
+        std::string refusal;
     } kCases[] = {
         {"", "empty"},
         {folder / "file", "is not a folder"},
         {folder / "file/below", "cannot be made"},
+        {folder / "dangling", "dangling is a symbolic link to /"},
+        {folder / "dangling/below",
+         "below cannot be made: " + (folder / "dangling").string() + " is a symbolic link to"},
+        {folder / "loop", "cannot be made: Too many levels of symbolic links"},
         {folder / "new/and/nested", ""},
         {folder.Path(), ""},
     };
     for (const auto& [dataFolder, refusal] : kCases) {
         const std::string answer = CheckDataFolder(dataFolder);
-        if (*refusal) {
+        if (!refusal.empty()) {
             EXPECT_THAT(answer, HasSubstr(refusal)) << dataFolder;
         } else {
             EXPECT_THAT(answer, IsEmpty()) << dataFolder;
             EXPECT_TRUE(std::filesystem::is_directory(dataFolder));
         }
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "a probe is left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 5) << "a probe is left behind";
 
     // Permissions do not hold back the superuser, who can write anywhere that is not mounted read-only.
     if (geteuid() == 0) return;
