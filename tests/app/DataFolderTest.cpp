@@ -39,7 +39,7 @@ TEST(DataFolderTest, OnlyAFolderThatCanBeWrittenIsAccepted) {
             EXPECT_TRUE(std::filesystem::is_directory(dataFolder));
         }
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 5) << "a probe is left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 4) << "a probe is left behind";
 
     // Permissions do not hold back the superuser, who can write anywhere that is not mounted read-only.
     if (geteuid() == 0) return;
