@@ -37,6 +37,12 @@ std::string DanglingLinkOnTheWay(const std::filesystem::path& folder) {
     return {};
 }
 
+/// The game's own hold on its data folder, unless it keeps nothing or the caller holds the folder for it.
+std::optional<engine::FolderLock> HoldDataFolder(const GameConfig& config) {
+    if (config.dataFolder.empty() || config.folderLock) return std::nullopt;
+    return std::optional<engine::FolderLock>(std::in_place, config.dataFolder);
+}
+
 }  // namespace
 
 std::string CheckDataFolder(const std::filesystem::path& folder) {
@@ -63,7 +69,8 @@ std::string CheckDataFolder(const std::filesystem::path& folder) {
 }
 
 Game::Game(const GameConfig& config)
-    : m_preferences(PreferencesFile(config.dataFolder)),
+    : m_folderLock(HoldDataFolder(config)),
+      m_preferences(PreferencesFile(config.dataFolder)),
       m_services({config.dataFolder, "Crumbfall", CRUMBFALL_VERSION, !config.isolated}, m_listing),
       m_engine({config.resources, m_preferences, config.environment, config.audio, config.seed, config.screenSize,
                 config.looks}) {

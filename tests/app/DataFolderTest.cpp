@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "tests/support/Files.h"
+#include "tools/playtest/Driver.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,22 @@ TEST(DataFolderTest, OnlyAFolderThatCanBeWrittenIsAccepted) {
     EXPECT_THAT(CheckDataFolder(folder / "locked"), HasSubstr("cannot be written"));
     EXPECT_THAT(CheckDataFolder(folder / "locked/inside"), HasSubstr("cannot be made"));
     chmod((folder / "locked").c_str(), 0700);
+}
+
+// Two games on one folder would each write their whole state over the other's; the second is turned away, naming it.
+TEST(DataFolderTest, ASecondGameOnAFolderInUseIsTurnedAway) {
+    const test::TempFolder folder;
+    auto first = std::make_unique<Driver>(DriverOptions{.dataDir = folder.Path()});
+    try {
+        Driver second({.dataDir = folder.Path()});
+        ADD_FAILURE() << "two games on one folder";
+    } catch (const engine::FolderInUse& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr(folder.Path().string()));
+    }
+    first->Boot();
+    first.reset();
+    Driver again({.dataDir = folder.Path()});
+    again.Boot();
 }
 
 }  // namespace
