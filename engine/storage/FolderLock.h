@@ -26,8 +26,8 @@ public:
     static constexpr const char* kFileName = "lock";
 
     /// Throws `FolderInUse` when another holder has the folder. Where no lock can be taken at all (a missing or
-    /// read-only folder, a file system without locks), that is logged and the folder is not held: the saves are then
-    /// the ones to fail, and they say so.
+    /// read-only folder, a file system without locks), that is logged and the folder is not held: a folder that cannot
+    /// be written must not keep the game from being played, and its saves say for themselves that they fail.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
