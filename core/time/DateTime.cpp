@@ -30,8 +30,9 @@ std::optional<TimeSpan> ParseDateTime(std::string_view text) {
     const std::string full = std::string(text) + (text.find('.') == text.npos ? ".000" : "");
 
     unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-    if (std::sscanf(full.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u", &y, &mo, &d, &h, &mi, &s, &ms) != 7)
+    if (std::sscanf(full.c_str(), "%5u-%2u-%2uT%2u:%2u:%2u.%3u", &y, &mo, &d, &h, &mi, &s, &ms) != 7)
         return std::nullopt;
+    if (y > static_cast<unsigned>(int{year::max()})) return std::nullopt;  // A year would hold another number.
     const year_month_day date{year(static_cast<int>(y)), month(mo), day(d)};
     if (!date.ok()) return std::nullopt;
     const TimeSpan sinceEpoch =
