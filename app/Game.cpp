@@ -19,6 +19,30 @@ std::filesystem::path PreferencesFile(const std::filesystem::path& dataFolder) {
     return dataFolder.empty() ? dataFolder : dataFolder / "preferences.json";
 }
 
+/// Where a folder cannot be made because a step of its path is a symbolic link to nothing, says which and to what: the
+/// system's own reason, that the name exists, would not.
+std::string DanglingLinkOnTheWay(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::path step;
+    for (const fs::path& part : folder) {
+        step /= part;
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(step, error)) ||
+            fs::status(step, error).type() != fs::file_type::not_found)
+            continue;
+        const std::string link = fmt::format("{} is a symbolic link to {}, which does not exist", step.string(),
+                                             fs::read_symlink(step, error).string());
+        return step == folder ? link : fmt::format("{} cannot be made: {}", folder.string(), link);
+    }
+    return {};
+}
+
+/// The game's own hold on its data folder, unless it keeps nothing or the caller holds the folder for it.
+std::optional<engine::FolderLock> HoldDataFolder(const GameConfig& config) {
+    if (config.dataFolder.empty() || config.folderLock) return std::nullopt;
+    return std::optional<engine::FolderLock>(std::in_place, config.dataFolder);
+}
+
 }  // namespace
 
 std::string CheckDataFolder(const std::filesystem::path& folder) {
@@ -29,7 +53,10 @@ std::string CheckDataFolder(const std::filesystem::path& folder) {
         return fmt::format("{} is not a folder", folder.string());
     }
     fs::create_directories(folder, error);
-    if (error) return fmt::format("{} cannot be made: {}", folder.string(), error.message());
+    if (error) {
+        const std::string dangling = DanglingLinkOnTheWay(folder);
+        return dangling.empty() ? fmt::format("{} cannot be made: {}", folder.string(), error.message()) : dangling;
+    }
 
     // Permissions alone do not tell: the folder may lie on a disk that is mounted read-only.
     std::string probe = (folder / ".writable-XXXXXX").string();
@@ -42,7 +69,8 @@ std::string CheckDataFolder(const std::filesystem::path& folder) {
 }
 
 Game::Game(const GameConfig& config)
-    : m_preferences(PreferencesFile(config.dataFolder)),
+    : m_folderLock(HoldDataFolder(config)),
+      m_preferences(PreferencesFile(config.dataFolder)),
       m_services({config.dataFolder, "Crumbfall", CRUMBFALL_VERSION, !config.isolated}, m_listing),
       m_engine({config.resources, m_preferences, config.environment, config.audio, config.seed, config.screenSize,
                 config.looks}) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/GameListing.h"
 #include "engine/scene/Engine.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "platform/local/LocalServices.h"
 
@@ -15,6 +17,9 @@ struct GameConfig {
     engine::Resources& resources;
     engine::Environment& environment;
     std::filesystem::path dataFolder;  ///< Holds everything that the game writes. Empty keeps nothing.
+    /// The hold on `dataFolder`, when the caller has taken it already (to be refused before it opens a window) and
+    /// keeps it for longer than the game. Otherwise the game takes its own.
+    const engine::FolderLock* folderLock = nullptr;
     std::string systemLanguage = "en";
     engine::AudioDevice* audio = nullptr;
     std::uint64_t seed = 1;
@@ -30,7 +35,7 @@ std::string CheckDataFolder(const std::filesystem::path& folder);
 /// application gives it one, and the play-tester drives it without.
 class Game {
 public:
-    /// The first frame brings the splash screen.
+    /// The first frame brings the splash screen. Throws `engine::FolderInUse` when another game holds the data folder.
     explicit Game(const GameConfig& config);
     ~Game();
     Game(const Game&) = delete;
@@ -43,6 +48,7 @@ public:
     void OpenEditor(int stage, int set, const std::filesystem::path& stageFolder);
 
 private:
+    std::optional<engine::FolderLock> m_folderLock;  // Taken before any file of the folder is read.
     engine::Preferences m_preferences;
     GameListing m_listing;
     platform::LocalServices m_services;

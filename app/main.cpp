@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <random>
@@ -10,6 +12,7 @@
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/Window.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/time/Environment.h"
 
 namespace game {
@@ -48,6 +51,10 @@ void Play(const Options& options) {
     using namespace engine;
 
     Debug::SetVerbose(options.verbose);
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? desktop::UserDataFolder(kTitle) : options.dataDir;
+    // A second copy on the same folder is turned away before it opens a window.
+    const FolderLock folderLock(dataFolder);
     Resources resources(Resources::Locate());
     SystemEnvironment environment(!options.offline);
     Window window({kTitle, options.fullScreen, options.editor});
@@ -56,7 +63,8 @@ void Play(const Options& options) {
 
     Game game({.resources = resources,
                .environment = environment,
-               .dataFolder = options.dataDir.empty() ? desktop::UserDataFolder(kTitle) : options.dataDir,
+               .dataFolder = dataFolder,
+               .folderLock = &folderLock,
                .systemLanguage = desktop::SystemLanguage(),
                .audio = &audio,
                .seed = options.seed,
@@ -74,6 +82,13 @@ int main(int argc, char** argv) try {
     game::Describe(app, options);
     CLI11_PARSE(app, argc, argv);
     game::Play(options);
+} catch (const engine::FolderInUse& error) {
+    std::cerr << "crumbfall: " << error.what() << '\n';
+    engine::desktop::ShowErrorOffTerminal(
+        "Crumbfall cannot start",
+        fmt::format("The data folder {} is in use by another copy of the game. Close that one first.",
+                    error.Folder().string()));
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << "crumbfall: " << error.what() << '\n';
     return 1;

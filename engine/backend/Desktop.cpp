@@ -8,8 +8,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
 #include <unistd.h>
+
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
 #define CRUMBFALL_LINKS_BY_XDG_OPEN 1
 #endif
 
@@ -57,6 +58,11 @@ std::string SystemLanguage() {
     const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales());
     if (!locales || !locales->language) return "en";
     return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+}
+
+bool ShowErrorOffTerminal(const std::string& title, const std::string& message) {
+    if (::isatty(STDERR_FILENO)) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 }  // namespace engine::desktop

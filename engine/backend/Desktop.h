@@ -16,4 +16,9 @@ bool OpenLink(const std::string& address);
 /// Such as "en", "pt_BR" or "zh_TW"; "en" when the system names none.
 std::string SystemLanguage();
 
+/// Shows why the program cannot go on in a box of its own, and returns once the player has closed it, when standard
+/// error reaches no terminal: started from the desktop's menus, the player would never see that line. Says whether a
+/// box was shown; there is none on a terminal, or without a display.
+bool ShowErrorOffTerminal(const std::string& title, const std::string& message);
+
 }  // namespace engine::desktop

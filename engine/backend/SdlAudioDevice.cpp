@@ -1,9 +1,14 @@
 #include "engine/backend/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -18,9 +23,34 @@ void FillBuffer(void* mixer, Uint8* bytes, int size) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<Vec2*>(bytes), static_cast<std::size_t>(size) / sizeof(Vec2)});
 }
 
+/// ALSA's complaints, in its own form.
+[[gnu::format(printf, 5, 0)]] void LogAlsaComplaint(const char* file, int line, const char* function, int error,
+                                                    const char* format, va_list arguments) {
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    Log::Info(fmt::format("ALSA lib {}:{}:({}) {}{}", file ? file : "", line, function ? function : "", text.data(),
+                          error != 0 ? fmt::format(": {}", std::strerror(std::abs(error))) : ""));
+}
+
+/// Without a sound card ALSA writes eight lines of its own to standard error, ahead of our one warning; they go to the
+/// log's information instead, shown with the rest of it by `--verbose`. The handler is this thread's, on which the
+/// device is opened, and ALSA still silences what it means to. The library is loaded here if SDL has not loaded it
+/// yet, and kept, so that SDL finds it with the handler set.
+void QuietAudioLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, va_list);
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    void* library = ::dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return;  // Then there is no one to quiet.
+    const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(::dlsym(library, "snd_lib_error_set_local"));
+    if (setHandler) setHandler(&LogAlsaComplaint);
+}
+
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() : m_hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+SdlAudioDevice::SdlAudioDevice() {
+    QuietAudioLibrary();
+    m_hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!m_hasDriver) TellIfSilent(SDL_GetError());
     Reset(kFirstBufferSamples);
 }

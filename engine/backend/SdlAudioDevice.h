@@ -27,7 +27,7 @@ private:
     void KeepUpWithoutOutput();
     void TellIfSilent(const std::string& why);
 
-    bool m_hasDriver;
+    bool m_hasDriver = false;
     bool m_toldSilent = false;
     std::uint32_t m_output = 0;
     bool m_suspended = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the start of the game in a real window, as a player would: a virtual display, the game itself, and mouse
 # events sent to its window. It accepts the agreement, makes the first tutorial move of stage 1 and checks that the
-# game played it. Exits 77 (skipped) when the virtual display or the input tool is missing.
+# game played it, then that a second copy on the same data folder is turned away. Exits 77 (skipped) when the virtual
+# display or the input tool is missing.
 #   window-run.sh GAME_BINARY
 set -uo pipefail
 game=${1:?the game binary}
@@ -88,3 +89,27 @@ within 60 move || fail "the tutorial move was not played"
 sleep 2
 alive
 echo "stage 1 entered, its tutorial move played"
+
+# A second copy on the same folder would write its own state over this one's. It is turned away, saying which folder
+# on standard error and, since that reaches no terminal here as from the desktop's menus, in a box of its own; once
+# the box is closed it ends with a status that is not zero, and the first copy plays on.
+SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >"$work/second.log" 2>&1 &
+second_pid=$!
+pids+=($second_pid)
+# The box's title is a UTF-8 text, which a search by name does not see.
+find_box() {
+    for box in $(xdotool search --class '.*' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$box" 2>/dev/null) == "Crumbfall cannot start" ]] && return 0
+    done
+    return 1
+}
+within 100 find_box || fail "a second copy on the same folder showed no box"
+xdotool key --window "$box" Return
+ended() { ! kill -0 "$second_pid" 2>/dev/null; }
+within 50 ended || fail "the second copy did not end once its box was closed"
+wait "$second_pid"
+(($? != 0)) || fail "the second copy ended with status 0"
+grep -q "the data folder $work/data is in use by another copy of the game" "$work/second.log" ||
+    fail "the second copy did not name the folder: $(cat "$work/second.log")"
+alive
+echo "a second copy on the same folder was turned away"

@@ -1,6 +1,7 @@
 #include "core/time/TimeManager.h"
 
 #include "core/save/SecurityPlayerPrefs.h"
+#include "core/time/DateTime.h"
 #include "services/ads/AdManager.h"
 #include "tests/support/GameTest.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 using namespace std::chrono;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr sys_days kDay{2026y / 3 / 5};
 
@@ -140,6 +142,50 @@ TEST_F(TimeManagerTest, FiveDaysOfHotTimesAreAnnouncedWhileTheSwitchIsOn) {
     Clock().SetNotification(true);
     Clock().Initialize_Notification();
     EXPECT_EQ(planned.size(), 10u);
+}
+
+// Whatever the clock says, what is written is read back as it was, from the year 1 to the last that the calendar names;
+// a time beyond those ends is written as the nearer one.
+TEST(DateTimeTest, EveryTimeThatIsWrittenIsRead) {
+    const struct {
+        UtcTime time;
+        const char* written;
+    } kCases[] = {
+        {kNoUtcTime, "0001-01-01T00:00:00.000"},
+        {sys_days{2026y / 3 / 5} + 9h + 30min + 15s + 250ms, "2026-03-05T09:30:15.250"},
+        {sys_days{9999y / 12 / 31} + 23h + 59min + 59s + 999ms, "9999-12-31T23:59:59.999"},
+        {sys_days{10000y / 1 / 1} + 10h + 59min, "10000-01-01T10:59:00.000"},
+        {kLastUtcTime, "32767-12-31T23:59:59.999"},
+        {kLastUtcTime + days(400), "32767-12-31T23:59:59.999"},
+        {kNoUtcTime - 1ms, "0001-01-01T00:00:00.000"},
+    };
+    for (const auto& [time, written] : kCases) {
+        const std::string text = FormatDateTime(time.time_since_epoch());
+        EXPECT_EQ(text, written);
+        EXPECT_EQ(ParseDateTime(text), std::clamp(time, kNoUtcTime, kLastUtcTime).time_since_epoch()) << text;
+    }
+    for (const char* refused : {"02026-03-05T09:30:15.250", "32768-01-01T00:00:00.000", "99999-01-01T00:00:00.000"})
+        EXPECT_EQ(ParseDateTime(refused), std::nullopt) << refused;
+}
+
+// The clock reaches the year 10000 within a second, and the cool-downs and hot times are set later still. A restart
+// finds every record as it was left, the day's reward taken among them.
+TEST_F(TimeManagerTest, AClockAtTheEndOfTheYear9999LosesNoRecordOverARestart) {
+    BootAt(sys_days{9999y / 12 / 31} + 23h + 59min + 59s);
+    ASSERT_GE(Clock().Now(), sys_days{10000y / 1 / 1});
+    Clock().SetDailyReward();
+    Clock().SetAdCoinCoolTime();
+    Clock().SetRateStage(75);
+    Clock().SetNotification(false);
+    Restart(true);
+    Boot();
+
+    EXPECT_FALSE(Clock().IsDailyReward());
+    EXPECT_TRUE(Clock().IsAdCoinCoolTime());
+    EXPECT_FALSE(Clock().IsRateStage(79));
+    EXPECT_FALSE(Clock().IsNotification());
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_THAT(file.path().string(), Not(HasSubstr(".damaged")));
 }
 
 }  // namespace
