@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 #include <limits>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
@@ -26,6 +27,18 @@ inline engine::Rect Extent(const engine::Node& node) {
 inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     const engine::Vec2 common = a.Intersection(b).Size();
     return common.x > 0 && common.y > 0;
+}
+
+/// Whether the interface draws `a` before `b`, so that `b` lies in front where they meet: earlier in the tree, or an
+/// ancestor of `b`.
+inline bool DrawsBefore(const engine::Node& a, const engine::Node& b) {
+    const auto path = [](const engine::Node& node) {
+        std::vector<int> indices;
+        for (const engine::Node* at = &node; at->Parent(); at = at->Parent())
+            indices.insert(indices.begin(), at->SiblingIndex());
+        return indices;
+    };
+    return path(a) < path(b);
 }
 
 }  // namespace test

@@ -4,6 +4,7 @@
 namespace game {
 namespace {
 
+using test::DrawsBefore;
 using test::Extent;
 using test::Overlap;
 
@@ -25,6 +26,31 @@ TEST_F(MapTest, TheBakerAndTheFoxStandClearOfEveryButton) {
             EXPECT_FALSE(Overlap(baker, Extent(Ui(button)))) << "the baker under " << button;
             EXPECT_FALSE(Overlap(fox, Extent(Ui(button)))) << "the fox under " << button;
         }
+    }
+}
+
+// The balloon drifts across the screen over the landscape, but never over a stage button, which must stay readable and
+// pressable wherever the list is scrolled.
+TEST_F(MapTest, TheBalloonDriftsBehindTheStageButtons) {
+    for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
+        SCOPED_TRACE(size.x);
+        engine().SetScreenSize(size);
+        EnterMap(0);
+        const Node& balloon = Ui("world_map/balloon");
+        const Node& content = Ui("stage_list/content");
+        int crossed = 0;
+        for (int look = 0; look < 80; ++look) {
+            Wait(0.5f);
+            for (int i = 0; i < content.ChildCount(); ++i) {
+                const Node& stage = content.ChildAt(i);
+                if (stage.name != "stage_button" || !stage.IsActive() ||
+                    !Overlap(Extent(balloon), Extent(stage.ChildAt(0))))
+                    continue;
+                ++crossed;
+                EXPECT_TRUE(DrawsBefore(balloon, stage)) << "the balloon over stage button " << i << " at " << look;
+            }
+        }
+        EXPECT_GT(crossed, 0) << "the balloon never came near a stage button";
     }
 }
 
