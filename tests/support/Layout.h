@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace test {
 
@@ -21,6 +22,15 @@ inline engine::Rect Extent(const engine::Node& node) {
         extent.max = glm::max(extent.max, placement * corner);
     }
     return extent;
+}
+
+/// The rectangle that a label's lines take on the interface, which may reach past its node's own.
+inline engine::Rect InkExtent(engine::Text& text) {
+    using engine::Vec2;
+    const engine::Rect lines = text.Layout().Bounds();
+    const engine::Affine placement = text.node().WorldPlacement();
+    return {glm::min(placement * lines.min, placement * lines.max),
+            glm::max(placement * lines.min, placement * lines.max)};
 }
 
 /// Whether two rectangles share an area; touching edges do not count.
