@@ -77,6 +77,7 @@ void WorldMapUI::OnClickExchangesStar() {
     gift->SetItem(tables.GetLocalizeText(kTitleText), tables.GetLocalizeText(kInfoText),
                   AdRewardWindow::ItemType{m_exchangesItme0}, AdRewardWindow::ItemType{m_exchangesItme1}, 1, 1,
                   [this](int, int, int) { CompleteExchange(); });
+    gift->SetBox("star_chest_closed", "star_chest_open");
 }
 
 void WorldMapUI::OnClickAdRmove() {

@@ -2,9 +2,11 @@
 
 #include <glm/common.hpp>
 #include <limits>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace test {
 
@@ -22,10 +24,31 @@ inline engine::Rect Extent(const engine::Node& node) {
     return extent;
 }
 
+/// The rectangle that a label's lines take on the interface, which may reach past its node's own.
+inline engine::Rect InkExtent(engine::Text& text) {
+    using engine::Vec2;
+    const engine::Rect lines = text.Layout().Bounds();
+    const engine::Affine placement = text.node().WorldPlacement();
+    return {glm::min(placement * lines.min, placement * lines.max),
+            glm::max(placement * lines.min, placement * lines.max)};
+}
+
 /// Whether two rectangles share an area; touching edges do not count.
 inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     const engine::Vec2 common = a.Intersection(b).Size();
     return common.x > 0 && common.y > 0;
+}
+
+/// Whether the interface draws `a` before `b`, so that `b` lies in front where they meet: earlier in the tree, or an
+/// ancestor of `b`.
+inline bool DrawsBefore(const engine::Node& a, const engine::Node& b) {
+    const auto path = [](const engine::Node& node) {
+        std::vector<int> indices;
+        for (const engine::Node* at = &node; at->Parent(); at = at->Parent())
+            indices.insert(indices.begin(), at->SiblingIndex());
+        return indices;
+    };
+    return path(a) < path(b);
 }
 
 }  // namespace test

@@ -40,6 +40,7 @@ void AdRewardWindow::OnInit() {
     m_opening.Stop();
     m_shake.Kill();
     m_boxSprite->rotation = 0;
+    SetBox("gift_box_closed", "gift_box_open");
     m_boxSprite->SetActive(true);
     m_boxOpenSprite->SetActive(false);
     for (Slot& slot : m_slots) {
@@ -72,6 +73,11 @@ void AdRewardWindow::SetAdItem(ItemType slotType3, int count3) {
     m_adItemSptite->sprite = m_slots[2].item->sprite;
     m_adItemSptite->node().SetActive(true);
     m_adItemCount->SetText(TimesText(count3));
+}
+
+void AdRewardWindow::SetBox(std::string_view closedSprite, std::string_view openSprite) {
+    m_boxClosedImage->SetSprite(closedSprite);
+    m_boxOpenImage->SetSprite(openSprite);
 }
 
 void AdRewardWindow::OnClickOpen() {
@@ -108,6 +114,8 @@ void AdRewardWindow::UpdateReward(ItemType type, int count) {
 void AdRewardWindow::OnCreate() {
     m_boxSprite = &node().Child("box_closed");
     m_boxOpenSprite = &node().Child("box_open");
+    m_boxClosedImage = &m_boxSprite->ChildAt(0).Require<Image>();
+    m_boxOpenImage = &m_boxOpenSprite->Require<Image>();
     m_titleLabel = &Label("title");
     m_infoLabel = &Label("info");
     for (int i = 0; i < std::ssize(m_slots); ++i) {

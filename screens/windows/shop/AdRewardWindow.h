@@ -9,7 +9,8 @@
 namespace game {
 
 /// A gift box that pays what its opener has put in. Watching an advertisement doubles that or, if the opener has set
-/// one, adds an extra item instead. Only collecting closes it.
+/// one, adds an extra item instead. Only collecting closes it. It opens as a present; an opener whose button shows
+/// another box, as the star exchange's chest, gives it that box's pictures.
 class AdRewardWindow final : public BackBaseWindow {
 public:
     enum class ItemType { None = -1, Item1, Item2, Item3, Gold = 4 };
@@ -22,6 +23,8 @@ public:
     void SetItem(std::string_view titleText, std::string_view infoText, ItemType slotType1, ItemType slotType2,
                  int count1, int count2, RecvCall recvCall);
     void SetAdItem(ItemType slotType3, int count3);
+    /// The sprites of the box before and after it opens, until the window opens again.
+    void SetBox(std::string_view closedSprite, std::string_view openSprite);
 
     void OnClickOpen();
     void OnClickAd();
@@ -54,6 +57,8 @@ private:
 
     Node* m_boxSprite = nullptr;
     Node* m_boxOpenSprite = nullptr;
+    Image* m_boxClosedImage = nullptr;
+    Image* m_boxOpenImage = nullptr;
     Text* m_titleLabel = nullptr;
     Text* m_infoLabel = nullptr;
     std::array<Slot, 3> m_slots;  ///< The last holds the extra item.

@@ -104,6 +104,7 @@ void GameResultWindow::OnClickExchangesStar() {
                       UpdateAssets();
                       OnGiftTaken();
                   });
+    gift->SetBox("star_chest_closed", "star_chest_open");
 }
 
 void GameResultWindow::OnGiftTaken() {

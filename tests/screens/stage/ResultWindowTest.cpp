@@ -89,7 +89,7 @@ TEST_F(ResultWindowTest, TheTitleNamesTheLevelAndAFullBankKeepsItsPulseAsCoinsLa
 }
 
 // Each bonus tile shows its picture over its amount; the piggy bank's amount takes two lines, and its picture pulses
-// once the bank is full. Neither may lie over the other, on any screen.
+// once the bank is full. Neither may lie over the other, nor the amount over the tile's rim, on any screen.
 TEST_F(ResultWindowTest, NoBonusAmountLiesOverItsPicture) {
     for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
         for (const int saved : {0, 3000}) {
@@ -106,6 +106,14 @@ TEST_F(ResultWindowTest, NoBonusAmountLiesOverItsPicture) {
                     const Rect amount = test::Extent(bonus.Child("amount"));
                     EXPECT_FALSE(test::Overlap(picture, amount))
                         << tile << " overlaps by " << picture.Intersection(amount).Size().y;
+                    // The tile's rim, in interface units, keeps its size however the tile is stretched.
+                    const Node& plate = bonus.Child("tile");
+                    const Rect plateArea = test::Extent(plate);
+                    const float unit = plateArea.Size().y / plate.Bounds().Size().y;
+                    const Rect face{plateArea.min + Vec2(6, 15) * unit, plateArea.max - Vec2(6, 5) * unit};
+                    const Rect lines = test::InkExtent(bonus.Child<Text>("amount"));
+                    EXPECT_TRUE(lines.Intersection(face) == lines)
+                        << tile << "'s amount reaches " << (face.min.y - lines.min.y) / unit << " units into the rim";
                 }
             }
         }
