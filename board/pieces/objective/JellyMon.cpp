@@ -28,9 +28,9 @@ void JellyMon::OnCreate() {
     SkinnedItem::OnCreate();
     m_SkinTintsWhite = false;
     m_actor = &node().Child("body");
-    m_bellies = node().Child("bellies").Children();
-    TouchEffect = &node().Child("glow");
-    TutorialEffect = &node().Child("hint");
+    if (const Node* bellies = node().FindChild("bellies")) m_bellies = bellies->Children();
+    TouchEffect = node().FindChild("glow");
+    TutorialEffect = node().FindChild("hint");
 }
 
 void JellyMon::OnWorkCancelled() {
@@ -92,6 +92,7 @@ void JellyMon::SetFullSprite() {
 
 /// The first picture is for an empty belly and the last for a full one; the others share what lies between.
 void JellyMon::ShowBelly() {
+    if (m_bellies.empty()) return;
     const int last = static_cast<int>(m_bellies.size()) - 1;
     const int partly = 1 + m_EatCnt * (last - 1) / m_MaxEatCnt;
     const int shown = m_IsFull() ? last : std::min(m_EatCnt, partly);
@@ -99,8 +100,8 @@ void JellyMon::ShowBelly() {
 }
 
 void JellyMon::ShowReady(bool ready) {
-    TouchEffect->SetActive(ready);
-    TutorialEffect->SetActive(ready);
+    if (TouchEffect) TouchEffect->SetActive(ready);
+    if (TutorialEffect) TutorialEffect->SetActive(ready);
 }
 
 void JellyMon::PlayIdle() {
@@ -127,14 +128,14 @@ void JellyMon::Animation_Fly() {
 // Throwing
 
 void JellyMon::OnPointerUp(const PointerEvent& event) {
-    // Asked first, because the base forgets the gesture. Neither a swipe nor a press that used a booster is a tap.
-    const bool tapped = !*SwitchingTouch && (*SwitchStart || m_MatchMgr->m_TouchState == TouchState::JellyMonDrop);
+    // Asked first, because the base forgets the gesture: a release that ends a swipe is no tap.
+    const bool swiped = *SwitchingTouch;
     Item::OnPointerUp(event);
-    if (!tapped || m_MatchMgr->m_MatchState != MatchState::Playing || m_MatchMgr->m_StepType != StepType::Wait) return;
+    if (swiped || m_MatchMgr->m_MatchState != MatchState::Playing || m_MatchMgr->m_StepType != StepType::Wait) return;
 
     if (!m_IsFull()) {
         PlayIdle();
-    } else if (!*JellyMon_Fly && !m_MatchMgr->SpecialEffect) {
+    } else if (!*JellyMon_Fly) {
         Select(m_BrustJellyMon->Live() ? nullptr : this);
     }
 }
@@ -193,8 +194,8 @@ void JellyMon::SettleIn(Board* cell) {
     Animation_Stop();
     m_Board->IsItemBrusting = false;
     m_Board->ItemDestroy();
+    *m_BrustJellyMon = nullptr;
     cell->GenItem(ItemType::JellyMon, color);
-    cell->IsMatchingCheck = true;
 }
 
 }  // namespace game
