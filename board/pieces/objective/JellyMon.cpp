@@ -28,7 +28,7 @@ void JellyMon::OnCreate() {
     SkinnedItem::OnCreate();
     m_SkinTintsWhite = false;
     m_actor = &node().Child("body");
-    if (const Node* bellies = node().FindChild("bellies")) m_bellies = bellies->Children();
+    m_bellies = node().Child("bellies").Children();
     TouchEffect = node().FindChild("glow");
     TutorialEffect = node().FindChild("hint");
 }
@@ -92,7 +92,6 @@ void JellyMon::SetFullSprite() {
 
 /// The first picture is for an empty belly and the last for a full one; the others share what lies between.
 void JellyMon::ShowBelly() {
-    if (m_bellies.empty()) return;
     const int last = static_cast<int>(m_bellies.size()) - 1;
     const int partly = 1 + m_EatCnt * (last - 1) / m_MaxEatCnt;
     const int shown = m_IsFull() ? last : std::min(m_EatCnt, partly);

@@ -54,7 +54,7 @@ private:
     Node* m_actor = nullptr;         ///< Mirrored to face the way of a throw.
     Node* TouchEffect = nullptr;     ///< The glow of a full one; null when the template has none.
     Node* TutorialEffect = nullptr;  ///< The hint of a full one; null when the template has none.
-    std::vector<Node*> m_bellies;    ///< Its pictures, from empty to full; none when the template has none.
+    std::vector<Node*> m_bellies;    ///< Its pictures, from empty to full.
     bool ani_play = false;           ///< It has begun to eat, and may be full by the next frame.
 };
 
