@@ -36,6 +36,7 @@ void ButterFlyItem::Configure(const Props& props) {
 
 void ButterFlyItem::OnCreate() {
     GlowingItem::OnCreate();
+    m_Breathes = false;
     Effect = OptionalPart<ParticleSystem>(node(), "trail");
     if (Effect) m_ownEffect = Effect->color;
 }

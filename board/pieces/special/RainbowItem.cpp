@@ -44,6 +44,7 @@ Ability AbilityWith(ItemType partner) {
 
 void RainbowItem::OnCreate() {
     SpecialItem::OnCreate();
+    m_Breathes = false;
     m_AuraEffect = node().FindChild("aura");
     m_spriteAni1 = &node().Child("halo");
     m_spriteAni2 = &node().Child("twinkles");
