@@ -217,6 +217,25 @@ TEST_F(BlockerPanelsTest, ASteleCountsWithItsLastCoverAndTheLastSteleSweepsTheRe
     for (const Board* cell : {&Cell(3, 0), &Cell(3, 1), &Cell(5, 0)}) EXPECT_TRUE(cell->Empty() && !cell->IsSteleHide);
 }
 
+TEST_F(BlockerPanelsTest, ACreatorsHandleTurnsOnceAPieceFromWhereItIs) {
+    Arrange("makeSpiral; G");
+    Panel& creator = *Cell(0, 0).GetPanel(PanelType::Creator_Sprial);
+    const Node& handle = creator.node().Child("handle");
+    creator.AddAction();
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(handle.rotation, -360);
+
+    creator.AddAction();
+    Wait(0.25f);
+    const float midway = handle.rotation;
+    EXPECT_LT(midway, 0);
+    EXPECT_GT(midway, -360);
+    creator.AddAction();
+    EXPECT_FLOAT_EQ(handle.rotation, midway);
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(handle.rotation, -360);
+}
+
 }  // namespace
 
 }  // namespace game

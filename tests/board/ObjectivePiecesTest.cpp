@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "board/pieces/objective/DonutItem.h"
@@ -135,6 +136,15 @@ TEST_F(ObjectivePiecesTest, AKeyOpensALockOfEveryBottleAndTheLastBottleTurnsKeys
     EXPECT_TRUE(Board::ListBottlePanel->empty());
 }
 
+TEST_F(ObjectivePiecesTest, AKeyTurnedPlainInALineIsMatched) {
+    // Otherwise the board would come to rest with three in a row.
+    Arrange("key+Y key+R R R # bottle+B");
+    Hit(0, 0);
+    Wait(2);
+    Settle();
+    EXPECT_EQ(Row(0, 6), "_ _ _ _ _ B");
+}
+
 TEST_F(ObjectivePiecesTest, KeysThatFindTheirBottleOpenLeaveNothingBehind) {
     Arrange("key+R key+Y # bottle+B");
     BeginHit(0, 0);
@@ -205,13 +215,29 @@ TEST_F(JellyMonTest, ALineThatThreeRecolouredJellyMonsMakeIsFoundAtOnce) {
         << "the two reds are eaten";
 }
 
-TEST_F(JellyMonTest, NeitherASwipeNorABoosterSelectsIt) {
-    ArrangeFull("jellymon+R G");
-    Move(0, 0, 1, 0);
-    EXPECT_FALSE(IsSelected());
-    UseBooster(CashItem::Hammer, 0, 0);
-    Settle();
-    EXPECT_FALSE(IsSelected());
+TEST_F(JellyMonTest, AReleaseOnItSelectsItUnlessItEndsASwipe) {
+    const struct {
+        const char* what;
+        std::function<void()> touch;
+        bool selects;
+    } cases[] = {
+        {"a swipe from it", [&] { Move(0, 0, 1, 0); }, false},
+        // The press used the booster and gave the touches back; the release is a tap like any other.
+        {"the press of a booster on it", [&] { UseBooster(CashItem::Hammer, 0, 0); }, true},
+        {"a tap while an ability runs",
+         [&] {
+             Match().SpecialEffect = true;
+             Tap(0, 0);
+             Match().SpecialEffect = false;
+         },
+         true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ArrangeFull("jellymon+R G");
+        test.touch();
+        EXPECT_EQ(IsSelected(), test.selects);
+    }
 }
 
 TEST_F(JellyMonTest, AThrowBlastsTheLandingPlaceCarriesJamAndSpendsNoMove) {

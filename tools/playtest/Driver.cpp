@@ -65,14 +65,15 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-    m_game = std::make_unique<Game>(GameConfig{.resources = SharedResources(),
-                                               .environment = m_environment,
-                                               .dataFolder = m_options.dataDir,
-                                               .systemLanguage = m_options.language,
-                                               .seed = m_options.seed,
-                                               .screenSize = m_options.size,
-                                               .looks = m_options.looks,
-                                               .isolated = true});
+    m_game =
+        std::make_unique<Game>(GameConfig{.resources = m_options.resources ? *m_options.resources : SharedResources(),
+                                          .environment = m_environment,
+                                          .dataFolder = m_options.dataDir,
+                                          .systemLanguage = m_options.language,
+                                          .seed = m_options.seed,
+                                          .screenSize = m_options.size,
+                                          .looks = m_options.looks,
+                                          .isolated = true});
 }
 
 void Driver::Restart(bool killed) {

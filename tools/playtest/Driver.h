@@ -22,7 +22,8 @@ struct DriverOptions {
     UtcTime now = ScriptedEnvironment().start;
     std::string language = "en";
     bool offline = false;
-    bool looks = false;  ///< Needed for pictures.
+    bool looks = false;              ///< Needed for pictures.
+    Resources* resources = nullptr;  ///< Other packed files than the game's own, which it must outlive.
 };
 
 /// Runs the real game without a window and stands in for its player, whose hands are pointer and key events. Whatever

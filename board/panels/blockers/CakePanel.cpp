@@ -49,6 +49,7 @@ void CakePanel::OnCreate() {
 
 void CakePanel::Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) {
     Panel::Init(board, type, def, val, addInfo);
+    SetSprite(Defence);
     CakeBrustCnt = 0;
     brustCount = 0;
     *CakePanelAbility = false;

@@ -67,7 +67,7 @@ Tween Carry(Item& piece, Vec3 target) {
 void ConveyerBeltPanel::OnCreate() {
     Panel::OnCreate();
     m_Mask = &node().Child("mask");
-    m_Particle = &node().Child("portal");
+    m_Particle = node().FindChild("portal");
     m_pointer = &node().Child("pointer");
     m_moveAnimator1 = &node().Child<Animator>("straight_arrows");
     m_moveAnimator2 = &node().Child<Animator>("turning_arrows");
@@ -105,18 +105,19 @@ void ConveyerBeltPanel::LayTile() {
 void ConveyerBeltPanel::PlaceOpenEnd() {
     const ConveyerBeltInfo& info = m_ConveyerBeltInfo;
     m_Mask->SetActive(info.Type != ConveyerBeltType::Mid);
-    m_Particle->SetActive(info.Type != ConveyerBeltType::Mid);
 
     const Side& open = SideOf(info.Type == ConveyerBeltType::Start ? info.Dir_In : info.Dir_Out);
     const Vec3 centre = m_Board->GetBoardPos();
     m_Mask->SetWorldPosition(centre + Vec3(open.outwards * kPitch - kPitch / 2, open.maskDepth));
+    if (!m_Particle) return;
+    m_Particle->SetActive(info.Type != ConveyerBeltType::Mid);
     m_Particle->SetWorldPosition(centre + Vec3(open.outwards * (kPitch / 2), kPortalDepth));
     m_Particle->rotation = open.rotation;
     m_Particle->scale = Vec2(1);
 }
 
 void ConveyerBeltPanel::PlayEffect() {
-    if (!m_Particle->IsActive()) return;
+    if (!m_Particle || !m_Particle->IsActive()) return;
     m_Particle->scale = Vec2(1);
     Sequence(node())
         .Append(tween::Scale(*m_Particle, kSwellScale, kSwellTime).SetEase(Ease::OutBack))

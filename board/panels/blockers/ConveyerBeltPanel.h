@@ -43,7 +43,7 @@ private:
     Tween SendOff();
 
     Node* m_Mask = nullptr;
-    Node* m_Particle = nullptr;
+    Node* m_Particle = nullptr;           ///< The open end's portal; null when the template has none.
     Node* m_pointer = nullptr;            ///< Shows between two pieces which way the belt runs.
     Animator* m_moveAnimator1 = nullptr;  ///< The moving arrows of a straight cell,
     Animator* m_moveAnimator2 = nullptr;  ///< of a turning one,

@@ -38,6 +38,7 @@ void JewelTreePanel::OnCreate() {
 
 void JewelTreePanel::Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) {
     Panel::Init(board, type, def, val, addInfo);
+    SetSprite(def);
     IsProcess = false;
     Init();
 }

@@ -1,5 +1,7 @@
 #include "board/panels/ground/CreatorPanel.h"
 
+#include <cmath>
+
 #include "board/Board.h"
 
 namespace game {
@@ -27,7 +29,9 @@ void CreatorPanel::Init(Board* board, PanelType type, int def, int val, std::str
 void CreatorPanel::AddAction() {
     if (!sr_handle) return;
     tween::Kill(*sr_handle);
-    sr_handle->rotation = 0;
+    // It turns on from where it is; only the whole turns that it has made are forgotten, so that a handle at rest
+    // always has one whole turn ahead of it.
+    sr_handle->rotation = std::fmod(sr_handle->rotation, 360.f);
     tween::Rotate(*sr_handle, kTurn, kTurnTime).SetEase(Ease::OutQuart);
 }
 

@@ -3,6 +3,7 @@
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
 #include "board/ItemManager.h"
+#include "board/OptionalPart.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,7 +20,7 @@ constexpr float kChameleonSpeed = 2;
 
 void ChameleonItem::OnCreate() {
     SkinnedItem::OnCreate();
-    Light = &node().Child<ParticleSystem>("light");
+    Light = OptionalPart<ParticleSystem>(node(), "light");
 }
 
 void ChameleonItem::Brust(Action complete) {
@@ -30,6 +31,7 @@ void ChameleonItem::Brust(Action complete) {
 
 void ChameleonItem::SetColor(ColorType color) {
     Item::SetColor(color);
+    if (!Light) return;
     Light->node().SetActive(true);  // This may have been a shadow in its last use.
     Light->Stop();
     Light->color = ItemManager::GetColor(color).WithAlpha(Light->color.a);
@@ -43,7 +45,7 @@ void ChameleonItem::SetSpriteRenderColor(Color color) {
 
 Item* ChameleonItem::CreateShadow() {
     auto* shadow = static_cast<ChameleonItem*>(SkinnedItem::CreateShadow());
-    if (shadow) shadow->Light->node().SetActive(false);
+    if (shadow && shadow->Light) shadow->Light->node().SetActive(false);
     return shadow;
 }
 

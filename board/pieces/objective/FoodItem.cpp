@@ -14,18 +14,17 @@ namespace {
 
 constexpr float kTakeTime = 0.5f;
 constexpr float kTakeDepth = -2;  ///< In front of the arrival mark.
-constexpr float kTakeScale = 1.25f;
 
 }  // namespace
 
 void FoodItem::OnCreate() {
     Item::OnCreate();
-    m_Effect = &node().Child("highlight");
+    m_Effect = node().FindChild("highlight");
 }
 
 void FoodItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
-    m_Effect->SetActive(true);
+    if (m_Effect) m_Effect->SetActive(true);
     if (auto* pulse = node().GetInChildren<ScaleLoop>()) {
         pulse->ResetToBeginning();
         pulse->PlayForward();
@@ -33,9 +32,8 @@ void FoodItem::Init(Board* board, ItemType type, ColorType color) {
 }
 
 Routine FoodItem::Co_Take(Action complete) {
-    m_Effect->SetActive(false);
+    if (m_Effect) m_Effect->SetActive(false);
     m_SpriteRender->node().position.z = kTakeDepth;
-    tween::Scale(node(), kTakeScale, kTakeTime).SetEase(Ease::OutBack);
     co_await Seconds(kTakeTime);
     SoundManager::Instance()->PlayEffect("food_down");
     complete();

@@ -18,7 +18,7 @@ protected:
 private:
     Routine Co_Take(Action complete);
 
-    Node* m_Effect = nullptr;  ///< The highlight.
+    Node* m_Effect = nullptr;  ///< The highlight, if the template has one.
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
+#include "board/OptionalPart.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,12 +20,12 @@ constexpr float kBearSpeed = 2;
 
 void JellyBearItem::OnCreate() {
     SkinnedItem::OnCreate();
-    Effect = &node().Child<ParticleSystem>("puff");
+    Effect = OptionalPart<ParticleSystem>(node(), "puff");
 }
 
 void JellyBearItem::OnDisable() {
     CountedItem::OnDisable();
-    Effect->Stop();
+    if (Effect) Effect->Stop();
 }
 
 void JellyBearItem::ResetSprite() {
@@ -43,6 +44,7 @@ void JellyBearItem::MissionApply() {
 }
 
 void JellyBearItem::PlayEffect() {
+    if (!Effect) return;
     Effect->Stop();
     Effect->Play();
 }

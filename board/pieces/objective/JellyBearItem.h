@@ -23,7 +23,7 @@ protected:
     void OnDisable() override;
 
 private:
-    ParticleSystem* Effect = nullptr;
+    ParticleSystem* Effect = nullptr;  ///< Null when the template has no puff.
 };
 
 }  // namespace game

@@ -29,8 +29,8 @@ void JellyMon::OnCreate() {
     m_SkinTintsWhite = false;
     m_actor = &node().Child("body");
     m_bellies = node().Child("bellies").Children();
-    TouchEffect = &node().Child("glow");
-    TutorialEffect = &node().Child("hint");
+    TouchEffect = node().FindChild("glow");
+    TutorialEffect = node().FindChild("hint");
 }
 
 void JellyMon::OnWorkCancelled() {
@@ -99,8 +99,8 @@ void JellyMon::ShowBelly() {
 }
 
 void JellyMon::ShowReady(bool ready) {
-    TouchEffect->SetActive(ready);
-    TutorialEffect->SetActive(ready);
+    if (TouchEffect) TouchEffect->SetActive(ready);
+    if (TutorialEffect) TutorialEffect->SetActive(ready);
 }
 
 void JellyMon::PlayIdle() {
@@ -127,14 +127,14 @@ void JellyMon::Animation_Fly() {
 // Throwing
 
 void JellyMon::OnPointerUp(const PointerEvent& event) {
-    // Asked first, because the base forgets the gesture. Neither a swipe nor a press that used a booster is a tap.
-    const bool tapped = !*SwitchingTouch && (*SwitchStart || m_MatchMgr->m_TouchState == TouchState::JellyMonDrop);
+    // Asked first, because the base forgets the gesture: a release that ends a swipe is no tap.
+    const bool swiped = *SwitchingTouch;
     Item::OnPointerUp(event);
-    if (!tapped || m_MatchMgr->m_MatchState != MatchState::Playing || m_MatchMgr->m_StepType != StepType::Wait) return;
+    if (swiped || m_MatchMgr->m_MatchState != MatchState::Playing || m_MatchMgr->m_StepType != StepType::Wait) return;
 
     if (!m_IsFull()) {
         PlayIdle();
-    } else if (!*JellyMon_Fly && !m_MatchMgr->SpecialEffect) {
+    } else if (!*JellyMon_Fly) {
         Select(m_BrustJellyMon->Live() ? nullptr : this);
     }
 }
@@ -193,8 +193,8 @@ void JellyMon::SettleIn(Board* cell) {
     Animation_Stop();
     m_Board->IsItemBrusting = false;
     m_Board->ItemDestroy();
+    *m_BrustJellyMon = nullptr;
     cell->GenItem(ItemType::JellyMon, color);
-    cell->IsMatchingCheck = true;
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// A monster that eats the pieces that it is matched with. Once it is full, a tap selects it and a second tap throws it
-/// at any other piece, for no move; it blasts that place and stays there, hungry again. Nothing bursts it.
+/// A monster that eats the pieces that it is matched with. Once it is full, a tap selects it and a release on any other
+/// piece throws it there, for no move; it blasts that place and stays there, hungry again. Nothing bursts it.
 class JellyMon final : public SkinnedItem {
 public:
     static inline PerScene<Handle<JellyMon>> m_BrustJellyMon;  ///< The one that is selected for a throw.
@@ -51,11 +51,11 @@ private:
     void Land(Board* cell);
     void SettleIn(Board* cell);
 
-    Node* m_actor = nullptr;  ///< Mirrored to face the way of a throw.
-    Node* TouchEffect = nullptr;
-    Node* TutorialEffect = nullptr;
-    std::vector<Node*> m_bellies;  ///< Its pictures, from empty to full.
-    bool ani_play = false;         ///< It has begun to eat, and may be full by the next frame.
+    Node* m_actor = nullptr;         ///< Mirrored to face the way of a throw.
+    Node* TouchEffect = nullptr;     ///< The glow of a full one; null when the template has none.
+    Node* TutorialEffect = nullptr;  ///< The hint of a full one; null when the template has none.
+    std::vector<Node*> m_bellies;    ///< Its pictures, from empty to full.
+    bool ani_play = false;           ///< It has begun to eat, and may be full by the next frame.
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kActionTrack = 0;
-constexpr int kBreathTrack = 1;
 
 }  // namespace
 
@@ -62,13 +61,8 @@ TrackEntry* SkinnedItem::Play(std::string_view clip, float timeScale, bool loop)
 
 void SkinnedItem::Rest() {
     if (!m_animation) return;
-    m_animation->ClearTrack(kActionTrack);
+    m_animation->ClearTracks();
     m_animation->SetToSetupPose();
-    if (m_animation->Current(kBreathTrack)) return;
-
-    // Neighbours should not breathe in step.
-    TrackEntry& breath = m_animation->SetAnimation(kBreathTrack, "breathe", true);
-    breath.time = Random::Looks().Range(0.f, breath.clip->length);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ struct TrackEntry;
 namespace game {
 
 /// Base of the pieces that are drawn by a skeleton, the child "body", which has a skin for each colour. What the piece
-/// does plays on track 0, while the clip "breathe" runs on another. A piece without a body shows its sprite list.
+/// does plays on track 0. A piece without a body shows its sprite list.
 class SkinnedItem : public Item {
 public:
     SkeletonAnimation* m_animation = nullptr;
@@ -31,7 +31,7 @@ protected:
 
     /// Null when there is no body.
     TrackEntry* Play(std::string_view clip, float timeScale, bool loop = false);
-    /// Ends what is playing and returns the body to its set-up pose.
+    /// Ends what is playing, on every track, and returns the body to its set-up pose.
     void Rest();
 };
 

@@ -5,6 +5,7 @@
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
 #include "board/ItemManager.h"
+#include "board/OptionalPart.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,7 @@ void TimeBombItem::OnCreate() {
     Item::OnCreate();
     m_Text = &node().Child<Text>("count");
     m_TweenScale = &node().Child<ScaleLoop>("actor");
-    m_Light = &node().Child<ParticleSystem>("light");
+    m_Light = OptionalPart<ParticleSystem>(node(), "light");
 }
 
 void TimeBombItem::OnEnable() {
@@ -51,7 +52,7 @@ void TimeBombItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
     m_Text->node().SetActive(true);
     SetQuietly(board->m_stage->TimeBomb_FirstCount);
-    m_Light->Play();
+    if (m_Light) m_Light->Play();
 }
 
 void TimeBombItem::Copy(Item* item) {
@@ -74,15 +75,16 @@ void TimeBombItem::SetTimeBombCnt(int count) {
     } else if (quiet) {
         SetThrobbing(true);
     } else if (!m_TweenScale->IsEnabled()) {
-        Tick(kLargeTick).OnComplete([this] { SetThrobbing(m_Value <= TimeBombAlarmValue2); });
+        // Only this pulse is remembered, so that a burst or the next step down can cut it short. A count raised above
+        // the last level meanwhile keeps the loop off.
+        StopTick();
+        m_Seq = Tick(kLargeTick).OnComplete([this] { SetThrobbing(m_Value <= TimeBombAlarmValue2); });
     }
 }
 
 Tween TimeBombItem::Tick(float scale) {
-    StopTick();
     SoundManager::Instance()->PlayEffect("timebomb_ticking");
-    m_Seq = tween::Scale(node(), scale, kTickTime).SetEase(Ease::OutCubic).SetLoops(2, LoopType::Yoyo);
-    return m_Seq;
+    return tween::Scale(node(), scale, kTickTime).SetEase(Ease::OutCubic).SetLoops(2, LoopType::Yoyo);
 }
 
 void TimeBombItem::StopTick() {
@@ -111,14 +113,14 @@ void TimeBombItem::SetColor(ColorType color) {
     Item::SetColor(color);
     const Color shown = ItemManager::GetColor(color);
     if (m_TextColor) m_Text->color = shown;
-    if (m_MatchMgr->IsSpecialItemEx) m_Light->color = shown.WithAlpha(m_Light->color.a);
+    if (m_Light && m_MatchMgr->IsSpecialItemEx) m_Light->color = shown.WithAlpha(m_Light->color.a);
 }
 
 Item* TimeBombItem::CreateShadow() {
     auto* shadow = static_cast<TimeBombItem*>(Item::CreateShadow());
     if (!shadow) return nullptr;
     shadow->m_Text->node().SetActive(false);
-    shadow->m_Light->Stop();
+    if (shadow->m_Light) shadow->m_Light->Stop();
     return shadow;
 }
 

@@ -35,16 +35,18 @@ protected:
 
 private:
     void SetQuietly(int count);
+    /// A pulse of the whole bomb, out and back, with a tick.
     Tween Tick(float scale);
+    /// Cuts the pulse of the last warning short.
     void StopTick();
     void SetThrobbing(bool throbbing);
 
     Text* m_Text = nullptr;
     ScaleLoop* m_TweenScale = nullptr;
-    ParticleSystem* m_Light = nullptr;
+    ParticleSystem* m_Light = nullptr;  ///< Null when the template has no light.
     int m_Value = 0;
     bool m_Firstset = true;  ///< The next count is the first, and gives no warning.
-    Tween m_Seq;
+    Tween m_Seq;             ///< The pulse of the step down to the last warning level.
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "board/pieces/special/ButterFlyItem.h"
 
 #include "abilities/AbilityManager.h"
+#include "board/OptionalPart.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/input/Collider.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,9 +36,9 @@ void ButterFlyItem::Configure(const Props& props) {
 
 void ButterFlyItem::OnCreate() {
     GlowingItem::OnCreate();
-    Effect = &node().Child<ParticleSystem>("trail");
-    m_ownEffect = Effect->color;
-    m_impact = &node().Child("impact");
+    m_Breathes = false;
+    Effect = OptionalPart<ParticleSystem>(node(), "trail");
+    if (Effect) m_ownEffect = Effect->color;
 }
 
 void ButterFlyItem::OnDisable() {
@@ -49,7 +50,6 @@ void ButterFlyItem::Init(Board* board, ItemType type, ColorType color) {
     GlowingItem::Init(board, type, color);
     node().rotation = 0;
     node().Require<Collider>().SetEnabled(true);
-    m_impact->SetActive(false);
     Darken();
     m_animation->node().SetActive(true);
     m_animation->node().tint = kWhite;
@@ -83,9 +83,8 @@ void ButterFlyItem::ResetSprite() {
 }
 
 void ButterFlyItem::ReStore(float time) {
+    if (Light) Light->Stop();
     Darken();
-    Effect->Stop();
-    m_impact->SetActive(true);
     GlowingItem::ReStore(time);
 }
 
@@ -104,8 +103,11 @@ void ButterFlyItem::Animation_Fly(ItemType combine, bool bEffect) {
     Play("play", true);
     if (const std::string_view cargo = CargoClip(combine); !cargo.empty()) Play(cargo, true, kCargoTrack);
     if (!bEffect) return;
-    Light->node().SetActive(true);
-    Light->Play();
+    if (Light) {
+        Light->node().SetActive(true);
+        Light->Play();
+    }
+    if (!Effect) return;
     Effect->node().SetActive(true);
     Tint(*Effect, m_ownEffect);
     Effect->Play();
@@ -113,7 +115,10 @@ void ButterFlyItem::Animation_Fly(ItemType combine, bool bEffect) {
 
 void ButterFlyItem::Animation_Stop() {
     Rest();
-    Effect->node().SetActive(false);
+    if (Effect) {
+        Effect->Stop();
+        Effect->node().SetActive(false);
+    }
     IsIdle = IsFly = false;
 }
 

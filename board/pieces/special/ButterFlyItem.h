@@ -42,9 +42,8 @@ protected:
     void OnDisable() override;
 
 private:
-    ParticleSystem* Effect = nullptr;  ///< The trail.
+    ParticleSystem* Effect = nullptr;  ///< The trail; null when the template has none.
     Color m_ownEffect;
-    Node* m_impact = nullptr;
     bool IsIdle = false;  ///< Resting in its cell, between idle beats.
     bool IsFly = false;
 };

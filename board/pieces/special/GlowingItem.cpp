@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/ItemManager.h"
+#include "board/OptionalPart.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/ParticleSystem.h"
 #include "match/MatchManager.h"
@@ -16,12 +17,13 @@ constexpr std::array<std::string_view, 7> kSkins{"", "_red", "_yellow", "_green"
 
 void GlowingItem::OnCreate() {
     SpecialItem::OnCreate();
-    Light = &node().Child<ParticleSystem>("light");
-    m_ownLight = Light->color;
+    Light = OptionalPart<ParticleSystem>(node(), "light");
+    if (Light) m_ownLight = Light->color;
 }
 
 void GlowingItem::SetColor(ColorType color) {
     TakeColor(color);
+    if (!Light) return;
     Tint(*Light, m_ownLight);
     Light->node().SetActive(true);
     Light->Play();
@@ -51,7 +53,7 @@ void GlowingItem::AnimationIdle() {
 }
 
 void GlowingItem::Darken() {
-    Light->node().SetActive(false);
+    if (Light) Light->node().SetActive(false);
 }
 
 void GlowingItem::Tint(ParticleSystem& system, Color own) const {

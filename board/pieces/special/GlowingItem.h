@@ -9,7 +9,7 @@ namespace game {
 /// "light" shines in the same colour.
 class GlowingItem : public SpecialItem {
 public:
-    ParticleSystem* Light = nullptr;
+    ParticleSystem* Light = nullptr;  ///< Null when the template has no light.
 
     /// Takes the colour and tints the light with it; a light that is already shining goes on shining.
     void SetColor(ColorType color) override;

@@ -36,6 +36,7 @@ void LineItem::CombineBrust(ItemType combinetype, Action complete) {
 
 void LineItem::SetColor(ColorType color) {
     TakeColor(color);
+    if (!Light) return;
     Light->node().SetActive(true);
     Light->Stop();
     Tint(*Light, m_ownLight);

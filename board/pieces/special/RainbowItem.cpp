@@ -44,7 +44,8 @@ Ability AbilityWith(ItemType partner) {
 
 void RainbowItem::OnCreate() {
     SpecialItem::OnCreate();
-    m_AuraEffect = &node().Child("aura");
+    m_Breathes = false;
+    m_AuraEffect = node().FindChild("aura");
     m_spriteAni1 = &node().Child("halo");
     m_spriteAni2 = &node().Child("twinkles");
     m_Effect = &node().Child("glow");
@@ -65,7 +66,8 @@ void RainbowItem::Init(Board* board, ItemType type, ColorType color) {
 }
 
 void RainbowItem::Update() {
-    m_AuraEffect->rotation = std::fmod(m_AuraEffect->rotation - m_AuraEffectSpeed * Time::kStep, 360.f);
+    if (m_AuraEffect)
+        m_AuraEffect->rotation = std::fmod(m_AuraEffect->rotation - m_AuraEffectSpeed * Time::kStep, 360.f);
 }
 
 void RainbowItem::Brust(Action complete) {

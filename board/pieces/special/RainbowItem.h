@@ -38,7 +38,7 @@ private:
     void ShowDecorations(bool shown);
     void ShowCombineEffect(bool shown);
 
-    Node* m_AuraEffect = nullptr;
+    Node* m_AuraEffect = nullptr;   ///< Null when the template has no aura.
     float m_AuraEffectSpeed = 100;  ///< Degrees a second, clockwise.
     Node* m_spriteAni1 = nullptr;
     Node* m_spriteAni2 = nullptr;

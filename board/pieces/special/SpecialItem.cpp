@@ -31,6 +31,7 @@ TrackEntry& SpecialItem::Play(std::string_view clip, bool loop, int track) {
 void SpecialItem::Rest() {
     m_animation->ClearTracks();
     m_animation->SetToSetupPose();
+    if (!m_Breathes) return;
     TrackEntry& breath = m_animation->SetAnimation(kBreathTrack, "breathe", true);
     breath.time = Random::Looks().Range(0.f, breath.clip->length);
 }

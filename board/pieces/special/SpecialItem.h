@@ -12,7 +12,7 @@ struct TrackEntry;
 namespace game {
 
 /// Base of the pieces that set off an ability and are drawn by a skeleton, the child "body". What a piece does plays
-/// on the low tracks, while the clip "breathe" always runs on a higher one.
+/// on the low tracks, while on kinds that breathe the clip "breathe" always runs on a higher one.
 class SpecialItem : public Item {
 public:
     SkeletonAnimation* m_animation = nullptr;
@@ -34,8 +34,11 @@ protected:
 
     /// Clips are drawn to be played at twice their speed.
     TrackEntry& Play(std::string_view clip, bool loop, int track = 0);
-    /// Ends what is playing and returns the body to its set-up pose.
+    /// Ends what is playing and returns the body to its set-up pose; a kind that breathes goes on breathing.
     void Rest();
+
+    /// False for the kinds whose rest is the set-up pose with every track cleared.
+    bool m_Breathes = true;
     /// Credits the piece's own goal and that of its combination, if it has not been credited yet.
     void Credit(MissionKind own, std::initializer_list<PairGoal> pairs);
 };
