@@ -123,9 +123,10 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
 
 Routine AbilityManager::RainBowColorBrustEffect(std::vector<Handle<Item>> targetItems, Board* startBoard, float delay,
                                                 float time) {
+    if (!startBoard->m_item) co_return;
     if (delay > 0) co_await Seconds(delay);
     Item* source = startBoard->m_item;
-    if (!source) co_return;
+    if (!source) co_return;  // It went during the delay: there is nothing left to launch the bolts from.
 
     const auto* rainbow = dynamic_cast<RainbowItem*>(source);
     Node& start = rainbow ? *rainbow->m_Effect : source->node();
