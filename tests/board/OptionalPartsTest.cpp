@@ -166,7 +166,7 @@ TEST_F(OptionalPartsTest, EveryKindPlaysWithoutTheDecorationsThatItMayLack) {
     Hit(1, 0);
     Hit(2, 0);
 
-    // A full jelly-mon, without glow, hint or belly, is selected and thrown.
+    // A full jelly-mon, without glow or hint, is selected and thrown.
     Board* monsterCell = nullptr;
     for (Board* cell : Match().m_ListBoard) {
         if (dynamic_cast<JellyMon*>(cell->m_item)) monsterCell = cell;
@@ -193,7 +193,7 @@ TEST_F(OptionalPartsTest, EveryKindPlaysWithoutTheDecorationsThatItMayLack) {
             rows += y == 4 ? fmt::format(": : : {} {} : : : :;", first, second) : ": : : : : : : : :;";
         }
         Play(rows);
-        const Handle<Item> fired = Cell(3, 4).m_item;
+        const Handle<Item> dragged = Cell(3, 4).m_item;
         std::vector<std::string> heard;
         const auto hears = [&](std::string_view clip) {
             std::ranges::move(TakeSounds(), std::back_inserter(heard));
@@ -204,7 +204,7 @@ TEST_F(OptionalPartsTest, EveryKindPlaysWithoutTheDecorationsThatItMayLack) {
         if (std::string_view(first) == "rainbow") WaitUntil([&] { return hears("bomb"); }, "the blast", 0.5f);
         Settle();
         EXPECT_EQ(MovesLeft(), 19);
-        EXPECT_FALSE(fired.Live());
+        EXPECT_FALSE(dragged.Live());
     }
 }
 
