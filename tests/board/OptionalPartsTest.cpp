@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +11,7 @@
 #include "board/pieces/objective/FoodItem.h"
 #include "board/pieces/objective/JellyMon.h"
 #include "board/pieces/objective/TimeBombItem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Json.h"
 #include "tests/board/BlockerTest.h"
@@ -28,16 +32,23 @@ const std::map<std::string, std::set<std::string>, std::less<>> kLeftOut{
     {"Templates/Pieces/mystery.json", {"body"}},
     {"Templates/Pieces/jelly_mon.json", {"glow", "hint"}},
     {"Templates/Pieces/parts/glowing.json", {"light"}},
-    {"Templates/Pieces/parts/line.json", {"light"}},
-    {"Templates/Pieces/line_x.json", {"light"}},
-    {"Templates/Pieces/line_y.json", {"light"}},
-    {"Templates/Pieces/line_c.json", {"light"}},
-    {"Templates/Pieces/bomb.json", {"light"}},
+    {"Templates/Pieces/parts/line.json", {"light", "body"}},
+    {"Templates/Pieces/line_x.json", {"light", "body"}},
+    {"Templates/Pieces/line_y.json", {"light", "body"}},
+    {"Templates/Pieces/line_c.json", {"light", "body"}},
+    {"Templates/Pieces/bomb.json", {"light", "body"}},
     {"Templates/Pieces/butterfly.json", {"light", "trail"}},
+    {"Templates/Pieces/rainbow.json", {"body"}},
+    {"Templates/Pieces/ghost.json", {"body", "exits"}},
     {"Templates/Panels/belt.json", {"portal"}},
     {"Templates/Panels/creators/base.json", {"handle"}},
     {"Templates/Panels/magic_color.json", {"shine"}},
     {"Templates/Panels/food_mark.json", {"welcome"}},
+};
+
+/// What some of the stripped templates are given in place of what they lack: a sprite list for a body.
+const std::map<std::string, Json, std::less<>> kGiven{
+    {"Templates/Pieces/line_x.json", ParseJson(R"({"LineXItem": {"List_KindSprite": ["line_x"]}})")},
 };
 
 /// The name that a child object gives itself, or takes from the template that it includes.
@@ -79,6 +90,9 @@ struct StrippedResources {
             std::ifstream file(entry.path());
             Json tree = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
             Strip(tree, leftOut->second, source);
+            if (const auto given = kGiven.find(relative.generic_string()); given != kGiven.end()) {
+                tree.merge_patch(given->second);
+            }
             folder.Write(relative, DumpJson(tree));
         }
         return folder.Path();
@@ -97,7 +111,7 @@ protected:
 TEST_F(OptionalPartsTest, EveryKindPlaysWithoutTheDecorationsThatItMayLack) {
     Play(
         "set TimeBomb_FirstCount 9; goal StrawberryCake 2; goal Bear 5; goal Red 999;"
-        "makeSpiral butterfly rainbow lineX lineY cross bomb . .;"
+        "makeSpiral butterfly rainbow lineX lineY cross bomb ghost .;"
         "G R B Y R P G Y B;"
         "Y food1+exit B R G Y P R O;"
         "P R G chameleon+Y mystery+G timebomb+P magic . .;"
@@ -114,16 +128,27 @@ TEST_F(OptionalPartsTest, EveryKindPlaysWithoutTheDecorationsThatItMayLack) {
                                      {5, 5, "glow"},
                                      {5, 5, "hint"},
                                      {4, 6, "puff"},
-                                     {1, 0, "trail"}}) {
+                                     {1, 0, "trail"},
+                                     {2, 0, "body"},
+                                     {3, 0, "body"},
+                                     {5, 0, "body"},
+                                     {6, 0, "body"},
+                                     {7, 0, "body"},
+                                     {7, 0, "exits"}}) {
         SCOPED_TRACE(Piece(x, y) + " without " + part);
         EXPECT_EQ(Cell(x, y).m_item->node().FindChild(part), nullptr);
     }
+    // A line piece without a body shows the picture of its sprite list.
+    EXPECT_EQ(Cell(3, 0).m_item->m_SpriteRender->sprite, Engine::Current().resources().FindSprite("line_x"));
 
-    // Shadows, of every kind on the board.
+    // Shadows, of every kind on the board, following their piece.
     ItemManager::Instance()->Shadow = true;
     for (Board* cell : Match().m_ListBoard) {
         if (!cell->m_item) continue;
-        if (Item* shadow = cell->m_item->CreateShadow()) shadow->DestoryShadow();
+        if (Item* shadow = cell->m_item->CreateShadow()) {
+            shadow->SyncShadow(cell->m_item);
+            shadow->DestoryShadow();
+        }
     }
 
     // A move: the creator feeds, the belts run, the bear climbs, the colours change and the bomb counts.
@@ -141,7 +166,7 @@ TEST_F(OptionalPartsTest, EveryKindPlaysWithoutTheDecorationsThatItMayLack) {
     Hit(1, 0);
     Hit(2, 0);
 
-    // A full jelly-mon, without glow, hint or belly, is selected and thrown.
+    // A full jelly-mon, without glow or hint, is selected and thrown.
     Board* monsterCell = nullptr;
     for (Board* cell : Match().m_ListBoard) {
         if (dynamic_cast<JellyMon*>(cell->m_item)) monsterCell = cell;
@@ -155,6 +180,32 @@ TEST_F(OptionalPartsTest, EveryKindPlaysWithoutTheDecorationsThatItMayLack) {
     WaitUntil([] { return !*JellyMon::JellyMon_Fly; }, "the landing", 2);
     Settle();
     EXPECT_TRUE(dynamic_cast<JellyMon*>(Cell(8, 8).m_item));
+
+    // Special pieces without a body, in pairs. The ghost's spirits leave from the ghost itself, and two rainbows blast
+    // without the wind-up that a body would play.
+    for (const auto& [first, second, sound] : {std::tuple{"ghost", "R", "ghost_sound"},
+                                               {"lineX", "lineY", "line"},
+                                               {"cross", "bomb", "crossbomb"},
+                                               {"rainbow", "rainbow", "ch_2"}}) {
+        SCOPED_TRACE(std::string(first) + " and " + second);
+        std::string rows = "goal Red 999;";
+        for (int y = 0; y < MatchDefine::MaxY; ++y) {
+            rows += y == 4 ? fmt::format(": : : {} {} : : : :;", first, second) : ": : : : : : : : :;";
+        }
+        Play(rows);
+        const Handle<Item> dragged = Cell(3, 4).m_item;
+        std::vector<std::string> heard;
+        const auto hears = [&](std::string_view clip) {
+            std::ranges::move(TakeSounds(), std::back_inserter(heard));
+            return std::ranges::find(heard, clip) != heard.end();
+        };
+        Swap(3, 4, 4, 4);
+        WaitUntil([&] { return hears(sound); }, sound, 2);
+        if (std::string_view(first) == "rainbow") WaitUntil([&] { return hears("bomb"); }, "the blast", 0.5f);
+        Settle();
+        EXPECT_EQ(MovesLeft(), 19);
+        EXPECT_FALSE(dragged.Live());
+    }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void ButterFlyItem::Configure(const Props& props) {
 
 void ButterFlyItem::OnCreate() {
     GlowingItem::OnCreate();
+    // Unlike the other special pieces, a butterfly is its body: its flight is the body's clips.
+    m_animation = &node().Child<SkeletonAnimation>("body");
     m_Breathes = false;
     Effect = OptionalPart<ParticleSystem>(node(), "trail");
     if (Effect) m_ownEffect = Effect->color;

@@ -17,7 +17,7 @@ constexpr FloatRange kGhostPause{3, 6};
 
 void GhostItem::OnCreate() {
     SpecialItem::OnCreate();
-    m_startPos = node().Child("exits").Children();
+    if (const Node* exits = node().FindChild("exits")) m_startPos = exits->Children();
 }
 
 void GhostItem::Brust(Action complete) {
@@ -36,10 +36,12 @@ void GhostItem::OnClickAnimation() {
 }
 
 void GhostItem::PlayBrust() {
-    m_animation->SetAnimation(0, "play", false).onComplete = [this] { Play("idle", true).timeScale = kHauntSpeed; };
+    if (!m_animation) return;
+    m_animation->SetAnimation(0, "play", false).onComplete = [this] { Play("idle", true)->timeScale = kHauntSpeed; };
 }
 
 Routine GhostItem::Co_Idle() {
+    if (!m_animation) co_return;
     while (true) {
         const TrackEntry* playing = m_animation->Current(0);
         if (playing && (playing->loop || !playing->IsComplete())) {

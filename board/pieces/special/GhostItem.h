@@ -9,7 +9,8 @@ namespace game {
 /// Hit, or swapped with any piece at all, it sends out spirits that turn plain pieces into bombs.
 class GhostItem final : public SpecialItem {
 public:
-    std::vector<Node*> m_startPos;  ///< Where spirits leave it: the children of its node "exits".
+    /// Where spirits leave it: the children of its node "exits". Without that node they leave from the piece itself.
+    std::vector<Node*> m_startPos;
 
     void Brust(Action complete) override;
     bool CheckCombine(ItemType /*combinetype*/) const override { return true; }

@@ -41,6 +41,8 @@ void GlowingItem::SetSprite(int index) {
 }
 
 void GlowingItem::Dress(int index) {
+    Item::SetSprite(index);
+    if (!m_animation) return;
     const bool colored = m_Color != ColorType::None && index >= 0 && index < MatchDefine::MaxColor;
     const std::string_view skin = kSkins[colored ? index + 1 : 0];
     if (m_animation->Skin() != skin) m_animation->SetSkin(skin);

@@ -116,14 +116,16 @@ void RainbowItem::PlayBrust() {
 
 float RainbowItem::CombineAni() {
     m_idling.Stop();
-    const TrackEntry& entry = Play("z_play", false);
-    return entry.clip->length / entry.timeScale;
+    const TrackEntry* entry = Play("z_play", false);
+    return entry ? entry->clip->length / entry->timeScale : 0;
 }
 
 /// Loops, but is put to rest at the end of its first pass; the idle routine starts it again a few seconds later.
 void RainbowItem::AnimationIdle() {
     loopCount = 0;
-    Play("idle", true).onComplete = [this] {
+    TrackEntry* idle = Play("idle", true);
+    if (!idle) return;
+    idle->onComplete = [this] {
         ++loopCount;
         m_animation->ClearTrack(0);
         m_animation->SetToSetupPose();
@@ -131,6 +133,7 @@ void RainbowItem::AnimationIdle() {
 }
 
 Routine RainbowItem::Co_Idle() {
+    if (!m_animation) co_return;
     while (true) {
         if (m_animation->Current(0)) {
             co_await Seconds(kIdlePollTime);

@@ -21,7 +21,7 @@ public:
     void StopEffect();
     void PlayBrust();
 
-    /// Winds up for the blast of two rainbows; gives the seconds that this takes.
+    /// Winds up for the blast of two rainbows; gives the seconds that this takes, none for a rainbow without a body.
     float CombineAni();
     void PlayCombineEffect() { ShowCombineEffect(true); }
     void StopCombineEffect() { ShowCombineEffect(false); }

@@ -1,5 +1,6 @@
 #include "board/pieces/special/SpecialItem.h"
 
+#include "board/OptionalPart.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "match/MissionManager.h"
 
@@ -13,22 +14,24 @@ constexpr int kBreathTrack = 2;
 
 void SpecialItem::OnCreate() {
     Item::OnCreate();
-    m_animation = &node().Child<SkeletonAnimation>("body");
+    m_animation = OptionalPart<SkeletonAnimation>(node(), "body");
 }
 
 void SpecialItem::Init(Board* board, ItemType type, ColorType color) {
-    m_animation->node().tint = kWhite;
+    if (m_animation) m_animation->node().tint = kWhite;
     Rest();
     Item::Init(board, type, color);
 }
 
-TrackEntry& SpecialItem::Play(std::string_view clip, bool loop, int track) {
+TrackEntry* SpecialItem::Play(std::string_view clip, bool loop, int track) {
+    if (!m_animation) return nullptr;
     TrackEntry& entry = m_animation->SetAnimation(track, clip, loop);
     entry.timeScale = kClipSpeed;
-    return entry;
+    return &entry;
 }
 
 void SpecialItem::Rest() {
+    if (!m_animation) return;
     m_animation->ClearTracks();
     m_animation->SetToSetupPose();
     if (!m_Breathes) return;
@@ -39,14 +42,15 @@ void SpecialItem::Rest() {
 Item* SpecialItem::CreateShadow() {
     auto* shadow = static_cast<SpecialItem*>(Item::CreateShadow());
     if (!shadow) return nullptr;
-    shadow->m_animation->node().tint = kShadowColor;
+    if (shadow->m_animation && m_animation) shadow->m_animation->node().tint = kShadowColor;
     shadow->Darken();
     return shadow;
 }
 
 void SpecialItem::SyncShadow(Item* target) {
-    if (!target || target->m_ItemType != m_ItemType) return;
-    if (const TrackEntry* playing = static_cast<SpecialItem*>(target)->m_animation->Current(0)) {
+    if (!target || target->m_ItemType != m_ItemType || !m_animation) return;
+    SkeletonAnimation* followed = static_cast<SpecialItem*>(target)->m_animation;
+    if (const TrackEntry* playing = followed ? followed->Current(0) : nullptr) {
         TrackEntry& copy = m_animation->SetAnimation(0, playing->clip->name, playing->loop);
         copy.time = playing->time;
         copy.timeScale = playing->timeScale;

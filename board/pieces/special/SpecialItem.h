@@ -12,10 +12,11 @@ struct TrackEntry;
 namespace game {
 
 /// Base of the pieces that set off an ability and are drawn by a skeleton, the child "body". What a piece does plays
-/// on the low tracks, while on kinds that breathe the clip "breathe" always runs on a higher one.
+/// on the low tracks, while on kinds that breathe the clip "breathe" always runs on a higher one. A template may leave
+/// the body out: the piece then shows its sprite list and plays no clips.
 class SpecialItem : public Item {
 public:
-    SkeletonAnimation* m_animation = nullptr;
+    SkeletonAnimation* m_animation = nullptr;  ///< Null when the template has no body.
 
     void Init(Board* board, ItemType type, ColorType color) override;
     Item* CreateShadow() override;
@@ -32,8 +33,8 @@ protected:
     /// On a shadow: puts out whatever shines.
     virtual void Darken() {}
 
-    /// Clips are drawn to be played at twice their speed.
-    TrackEntry& Play(std::string_view clip, bool loop, int track = 0);
+    /// Clips are drawn to be played at twice their speed. Null when there is no body.
+    TrackEntry* Play(std::string_view clip, bool loop, int track = 0);
     /// Ends what is playing and returns the body to its set-up pose; a kind that breathes goes on breathing.
     void Rest();
 
