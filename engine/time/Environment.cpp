@@ -52,7 +52,7 @@ UtcTime ScriptedEnvironment::Now() const {
 }
 
 double ScriptedEnvironment::SecondsSinceStart() const {
-    return Time::Now();
+    return Time::Now() + std::chrono::duration<double>(lag).count();
 }
 
 NetworkTimeQuery ScriptedEnvironment::QueryNetworkTime(const std::string&, int) const {

@@ -57,10 +57,12 @@ public:
     UtcTime start = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{9};
     std::chrono::seconds zoneOffset{0};
     std::chrono::milliseconds networkLead{0};  ///< How far the network's clock is ahead of the device's.
+    /// How far game time has fallen behind real time since the start, as on a device whose frames come late.
+    std::chrono::milliseconds lag{0};
     bool online = true;
 
     UtcTime Now() const override;
-    /// Game time, so that a repeated game logs the same.
+    /// Game time and `lag`, so that a repeated game logs the same.
     double SecondsSinceStart() const override;
     std::chrono::seconds ZoneOffset(UtcTime) const override { return zoneOffset; }
     bool IsOnline() const override { return online; }

@@ -7,10 +7,17 @@ namespace {
 
 using RefillTest = BoardTest;
 
+/// The end of a sketch whose stage has no gravity and yet names the right side for the first `cells` cells.
+std::string FedFromTheRightWithoutGravity(int cells) {
+    std::string sides;
+    for (int cell = 0; cell < cells; ++cell) sides += cell == 0 ? R"([["R"])" : R"(,["R"])";
+    return "; set isUseGravity false DropDirs " + sides + "]";
+}
+
 TEST_F(RefillTest, PiecesFollowTheFeedGraph) {
     const struct {
         const char* what;
-        const char* sketch;
+        std::string sketch;
         int x, y, columns, rows;
         const char* after;
     } cases[] = {
@@ -26,6 +33,10 @@ TEST_F(RefillTest, PiecesFollowTheFeedGraph) {
         {"from the second feed when the first is blocked", "# fixed; R G; gravity; v v; v v>", 1, 1, 2, 2, "__/YR"},
         {"not into a closed column", "spawn default 1; R; G", 0, 1, 1, 2, "_/R"},
         {"down when only a chain start is named", "R; G; B; gravity; *; *; *", 0, 2, 1, 3, "Y/R/G"},
+        {"down without gravity, whatever sides the record names", "RGB" + FedFromTheRightWithoutGravity(80), 0, 0, 3, 1,
+         "YGB"},
+        {"down without gravity, though every cell names a side", "RGB" + FedFromTheRightWithoutGravity(81), 0, 0, 3, 1,
+         "YGB"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

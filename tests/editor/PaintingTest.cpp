@@ -1,4 +1,5 @@
 #include "editor/cells/DropEBoard.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Toggle.h"
 #include "tests/editor/EditorTest.h"
 
@@ -39,6 +40,23 @@ TEST_F(EditorPaintingTest, LayersAreSavedInSlotOrderAndGravityOnlyWhenUsed) {
 
     Erase(40);
     EXPECT_THAT(Save().DropDirs, IsEmpty());
+
+    // The sides that a stage without gravity names were never used, however many there are.
+    for (const int cells : {80, 82}) {
+        SCOPED_TRACE(cells);
+        Stage stray = ParseSketch("R G B");
+        stray.DropDirs.assign(cells, {DROP_DIR::L});
+        std::string fileText = FormatStage(stray);
+        fileText.insert(1, fmt::format(R"("DropDirs": {},)", DumpJson(ToJson(stray.DropDirs))));
+        Load(fileText);
+        EXPECT_THAT(Label("notice"), HasSubstr("Loaded"));
+        const auto fedFromAbove = [](const EBoard* cell) {
+            return cell->Drop_EBoard->DropComps() == std::vector{DROP_DIR::U};
+        };
+        EXPECT_EQ(std::ranges::count_if(Editor().m_ListEBoard, fedFromAbove), MatchDefine::CellCount);
+        EXPECT_FALSE(Save().isUseGravity);
+        EXPECT_EQ(ReadFile(File()).find("DropDirs"), std::string::npos) << "saved without the sides";
+    }
 }
 
 TEST_F(EditorPaintingTest, ACellKeepsOnlyWhatCanLieTogether) {

@@ -91,6 +91,49 @@ TEST_F(OutcomeTest, ALostPlayLogsTheContinuesThatWereTaken) {
     EXPECT_THAT(logged, ElementsAre(0, 0, 2));
 }
 
+// Play time is the device's real time, which runs on when the game's own falls behind; a play during which the
+// application went to the background logs none.
+TEST_F(OutcomeTest, PlayTimeIsRealTimeAndNoneIsLoggedAfterAStayInTheBackground) {
+    using namespace std::chrono_literals;
+    Boot();
+    std::vector<int> logged;
+    game().services().tracking.recorded.Subscribe(Match(), [&logged](const Json& line) {
+        if (line["event"] == "Stage_PlayTime") logged.push_back(line["parameters"]["Time"]);
+    });
+    environment().lag = 1000s;  // Before the stage starts, which counts for nothing.
+    for (const bool inBackground : {false, true}) {
+        for (const bool cleared : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}{}", cleared ? "cleared" : "lost", inBackground ? " after a stay away" : ""));
+            logged.clear();
+            const double started = Time::Now();
+            Lay(fmt::format("moves 1; spawn default -; RRBR; goal Red {}", cleared ? 3 : 9));
+            if (inBackground) {
+                SetInBackground(true);
+                SetInBackground(false);
+                ASSERT_THAT(OpenWindowNames(), ElementsAre("pause_window"));
+                Back();
+                Settle();
+            }
+            environment().lag += 100s;
+            Move(3, 0, 2, 0);
+            if (!cleared) {
+                ASSERT_THAT(OpenWindowNames(), ElementsAre("game_continue_window"));
+                Back();  // Declined: the game is over.
+                Settle();
+            }
+            ASSERT_THAT(OpenWindowNames(), ElementsAre(cleared ? "game_result_window" : "game_over_window"));
+
+            if (inBackground) {
+                EXPECT_THAT(logged, testing::IsEmpty());
+                continue;
+            }
+            ASSERT_EQ(logged.size(), 1u);
+            EXPECT_GE(logged[0], 100);
+            EXPECT_LE(logged[0], 100 + Time::Now() - started);
+        }
+    }
+}
+
 TEST_F(OutcomeTest, BonusTimeTurnsEachMoveLeftIntoAPieceAndFiresThemAll) {
     for (const bool colourless : {true, false}) {
         SCOPED_TRACE(colourless ? "colourless" : "coloured");
