@@ -35,7 +35,8 @@ std::string CheckDataFolder(const std::filesystem::path& folder);
 /// application gives it one, and the play-tester drives it without.
 class Game {
 public:
-    /// The first frame brings the splash screen. Throws `engine::FolderInUse` when another game holds the data folder.
+    /// The first frame brings the splash screen. Throws `engine::FolderInUse` when another game holds the data folder,
+    /// and `engine::FolderLockUnusable` when the folder can be written but cannot be held.
     explicit Game(const GameConfig& config);
     ~Game();
     Game(const Game&) = delete;

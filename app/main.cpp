@@ -89,6 +89,14 @@ int main(int argc, char** argv) try {
         fmt::format("The data folder {} is in use by another copy of the game. Close that one first.",
                     error.Folder().string()));
     return 1;
+} catch (const engine::FolderLockUnusable& error) {
+    std::cerr << "crumbfall: " << error.what() << '\n';
+    engine::desktop::ShowErrorOffTerminal(
+        "Crumbfall cannot start",
+        fmt::format("The data folder {} cannot be kept for this copy of the game alone:\n{} {}.\nWithout that "
+                    "lock, another copy could write over this one's progress.",
+                    error.Folder().string(), error.LockFile().string(), error.Why()));
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << "crumbfall: " << error.what() << '\n';
     return 1;

@@ -12,8 +12,9 @@ void StageSaveData::Save() const {
 }
 
 void StageSaveData::Repair() {
-    for (int* count : {&m_bestScore, &m_bestStartCnt, &m_failCnt, &m_totalPlayCnt, &m_totalClearCnt, &m_totalFailCnt})
+    for (int* count : {&m_bestScore, &m_failCnt, &m_totalPlayCnt, &m_totalClearCnt, &m_totalFailCnt})
         *count = std::max(*count, 0);
+    m_bestStartCnt = std::clamp(m_bestStartCnt, 0, kMostStars);
 }
 
 int StageSaveData::TotalPlayCntPlus(bool save) {

@@ -4,6 +4,8 @@ namespace game {
 
 /// How the player has fared on one stage. Each `save` argument stores the record at once when true.
 struct StageSaveData {
+    static constexpr int kMostStars = 3;
+
     int m_stageIdx = 0;
     int m_bestScore = 0;
     int m_bestStartCnt = 0;  ///< The most stars earned, 0 to 3.
@@ -13,7 +15,7 @@ struct StageSaveData {
     int m_totalFailCnt = 0;
 
     void Save() const;
-    /// Raises to nothing any count of a record from outside that lies below.
+    /// Brings a record from outside within range: no count below nothing, and no more stars than a stage gives.
     void Repair();
 
     // Each adds one and returns the new total. Counts, which a record from outside may bring to any value, stop at

@@ -1,5 +1,7 @@
 #include "core/time/TimeManager.h"
 
+#include <algorithm>
+
 #include "core/Settings.h"
 #include "core/save/RecordStorage.h"
 #include "core/time/DateTimeJson.h"
@@ -136,6 +138,8 @@ void TimeManager::LoadRecord() {
     for (UtcTime* time : {&record.m_adRewardCoin, &record.m_adRewardGift, &record.m_lastPlayTime}) {
         if (*time == kNoUtcTime) *time = Now();
     }
+    // The first day played is day 1, and the count only grows from there; a changed record may hold less.
+    record.m_dayCounter = std::max(record.m_dayCounter, 1);
     FillHotTimes();
 }
 

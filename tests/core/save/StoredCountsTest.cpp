@@ -39,7 +39,7 @@ TEST_F(StoredCountsTest, CountsThatASaveFromOutsideLeavesAtTheLargestIntStayTher
     EXPECT_EQ(TimeManager::Instance()->GetDayCounter(), kHighest);
     EXPECT_EQ(ParseJson(SecurityPlayerPrefs::GetString("LogDataSave", ""))["m_retentionCounter"], kHighest)
         << "the days played in a row, counted at start-up";
-    EXPECT_EQ(Saved().TotalStarCount(), kHighest);
+    EXPECT_EQ(Saved().TotalStarCount(), 2 * StageSaveData::kMostStars) << "no stage gives more than three stars";
     GameManager::Instance()->GamesService_AchivementUpdate(GameManager::Achivenment::Combo);
     EXPECT_EQ(GameData::LoadData()->gameAchivenment.ComboIndex, kHighest);
 }
@@ -105,6 +105,41 @@ TEST_F(StoredCountsTest, AmountsThatASaveFromOutsideTakesPastTheirRangeAreHeldWi
         EXPECT_THAT(stored.gameAsset.MyItemCnt,
                     testing::Each(testing::AllOf(testing::Ge(c.boosters), testing::Le(SaturatingAdd(c.boosters, 1)))));
         EXPECT_GE(stored.gameAsset.ExchangesStar, 0);
+    }
+}
+
+// A stage's best stars run from none to three, and the days played start at one; a changed record may hold anything.
+TEST_F(StoredCountsTest, StarsAndDaysPlayedFromOutsideAreHeldWithinTheirRange) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    const struct {
+        int storedStars, storedDays;
+        int stars, days;
+    } kCases[] = {
+        {kHighest, -5, 3, 1},
+        {4, 0, 3, 1},
+        {-1, kLowest, 0, 1},
+        {2, 7, 2, 7},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(fmt::format("stars {}, days {}", c.storedStars, c.storedDays));
+        SecurityPlayerPrefs::DeleteAll();
+        SecurityPlayerPrefs::SetString("GameData",
+                                       R"({"gameInfo":{"currentStage":2},"gameOption":{"GamePlayFirst":false}})");
+        SecurityPlayerPrefs::SetString("SSD_1", fmt::format(R"({{"m_bestStartCnt":{}}})", c.storedStars));
+        // Played today already, so that nothing is added to the day's count at start-up.
+        SecurityPlayerPrefs::SetString(
+            "TimeDataSave",
+            fmt::format(R"({{"m_lastPlayTime":"2026-03-02T08:00:00Z","m_dayCounter":{}}})", c.storedDays));
+        SecurityPlayerPrefs::Save();
+        Restart(true);
+        Boot();
+        ASSERT_EQ(floor<days>(environment().Now()), sys_days{2026y / 3 / 2});
+
+        EXPECT_EQ(Saved().SSD_GetData(1).m_bestStartCnt, c.stars);
+        EXPECT_EQ(Saved().TotalStarCount(), c.stars);
+        EXPECT_EQ(TimeManager::Instance()->GetDayCounter(), c.days);
+        EXPECT_EQ(ParseJson(SecurityPlayerPrefs::GetString("TimeDataSave", ""))["m_dayCounter"], c.days)
+            << "what start-up saves";
     }
 }
 
