@@ -91,6 +91,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : m_folder(folder) {
     ::close(m_file);
     m_file = -1;
     if (reason == EWOULDBLOCK) throw FolderInUse(folder);
+    if (reason == ENOLCK || reason == EOPNOTSUPP) {
+        // A file system that keeps no locks at all must not keep the player out of the game.
+        Log::Warning(fmt::format("{} cannot be locked ({}), so the folder is not kept for this copy alone",
+                                 path.string(), SystemMessage(reason)));
+        return;
+    }
     GoWithout("cannot be locked: " + SystemMessage(reason));
 }
 

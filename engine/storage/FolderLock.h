@@ -18,8 +18,8 @@ private:
     std::filesystem::path m_folder;
 };
 
-/// The folder can be written, but its lock file cannot be had: it is not a plain file, it cannot be opened, or the file
-/// system takes no lock on it. Played on, two copies could write their whole state over each other's with no word.
+/// The folder can be written, but its lock file cannot be had: it is not a plain file, or it cannot be opened or
+/// locked. Played on, two copies could write their whole state over each other's with no word.
 class FolderLockUnusable : public std::runtime_error {
 public:
     /// `why` completes a sentence that begins with the lock file's path, such as "is a folder".
@@ -46,7 +46,8 @@ public:
 
     /// Throws `FolderInUse` when another holder has the folder, and `FolderLockUnusable` when the folder can be written
     /// but its lock cannot be taken. A missing folder is made. Only where the folder itself cannot be made or written
-    /// is that logged and the folder played on without a hold: no copy can save there, so none can write over another.
+    /// (no copy can save there, so none can write over another), or where its file system keeps no locks at all, is
+    /// that logged and the folder played on without a hold.
     /// The lock file is never followed as a symbolic link, and opening it never waits.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
