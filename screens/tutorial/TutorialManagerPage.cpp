@@ -221,8 +221,9 @@ void TutorialManager::ShowButtons(const TutorialInfo& page, bool asksForTouch) {
     const bool skip = !isLast && !page.m_DisableSkipBtn;
     const bool next = isLast ? !(asksForTouch && page.m_DisableNextBtn) : skip ? !asksForTouch : !page.m_DisableNextBtn;
 
-    // The pages put their talk above the board or below it, and no one height keeps the buttons off the cells of
-    // every page; beneath the talk they are clear of what the page shows.
+    // The pages put their talk above the board or below it, and no one height keeps the buttons clear of every
+    // page: the board fills the width, above the talk lies the top banner, and below the board lie the boosters that
+    // some pages point at. Beneath the talk they are clear of what the page shows.
     Btn_Next->Parent()->position.y = page.m_TalkBox_Hight - kButtonsBelowTalkBox;
     Btn_Next->SetActive(next);
     Btn_Skip->SetActive(skip);

@@ -112,8 +112,8 @@ TEST_F(TutorialTest, TheFirstTalkHidesNeitherTheBoardNorTheGoalOnAnyScreen) {
     }
 }
 
-// What a page says is beside the cells it speaks of: neither the talk nor a button lies over one of them.
-TEST_F(TutorialTest, NoTalkOrButtonOfAShippedPageCoversTheCellsThatItShows) {
+// What a page says is beside the cells and controls it speaks of: neither the talk nor a button lies over one of them.
+TEST_F(TutorialTest, NoTalkOrButtonOfAShippedPageCoversTheCellsOrControlsThatItShows) {
     const Node& root = Engine::Current().SceneRoot();
     const std::vector<TutorialInfo*> pages = Tutorial().List_TutoInfo;
     for (const glm::ivec2 size : {glm::ivec2(640, 1136), {1080, 2340}, {1536, 2048}}) {
@@ -141,6 +141,20 @@ TEST_F(TutorialTest, NoTalkOrButtonOfAShippedPageCoversTheCellsThatItShows) {
                     EXPECT_FALSE(test::Overlap(area(*box), shown))
                         << box->name << " over cell " << at.x << "," << at.y << " of stage " << page->m_Stage
                         << " page " << page->m_Page << " at " << size.x << "x" << size.y;
+                }
+            }
+            for (const TargetInfo& target : page->List_MaskTarget) {
+                for (const TutorialTarget& entry : UI_ThreeMatch::Instance()->List_Tutorial_Target) {
+                    if (entry.Stage != page->m_Stage || entry.Page != page->m_Page || entry.Index != target.index) {
+                        continue;
+                    }
+                    const Rect shown =
+                        Rect::Around(ScreenPointOf(*entry.Obj) + unit * target.pos, unit * target.bound * 0.9f);
+                    for (const Node* box : said) {
+                        EXPECT_FALSE(test::Overlap(area(*box), shown))
+                            << box->name << " over " << entry.Obj->name << " of stage " << page->m_Stage << " page "
+                            << page->m_Page << " at " << size.x << "x" << size.y;
+                    }
                 }
             }
         }

@@ -26,18 +26,16 @@ void CoinCounter::ShowTotal() {
 
 void CoinCounter::CountUp(int added) {
     SoundManager::Instance()->PlayEffect("coin");
-    if (m_restarts) m_count.Stop();
     m_nowCoin = std::int64_t{PlayerAssetManager::Instance()->GetCoin()} - added;
     m_addCoin = added;
     m_moveGab = CoinsPerFrame(added);
     m_label->SetFontSize(m_defultFontSize + m_growth);
-    m_count = StartRoutine(Co_Count());
+    StartRoutine(Co_Count());
 }
 
 void CoinCounter::Configure(const Props& props) {
     props.Read("growth", m_growth);
     props.Read("grouped", m_grouped);
-    props.Read("restarts", m_restarts);
 }
 
 void CoinCounter::OnCreate() {

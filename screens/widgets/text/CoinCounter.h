@@ -8,9 +8,9 @@ namespace game {
 
 /// Shows the player's coins on the label of its node, and rolls up to the total in larger figures when some arrive.
 ///
-/// Template keys: `growth` (of the font while it rolls), `grouped` (whether the passing figures have separators),
-/// `restarts` (whether a count stops the one under way; otherwise both roll the same figure on, and it gets there
-/// sooner). Either way the label ends on the player's true total.
+/// Template keys: `growth` (of the font while it rolls), `grouped` (whether the passing figures have separators).
+/// A count that arrives while another rolls does not stop it: both roll the same figure on, so it gets there sooner,
+/// and the label ends on the player's true total.
 class CoinCounter final : public Component {
 public:
     void ShowTotal();
@@ -29,11 +29,9 @@ private:
     float m_defultFontSize = 0;
     float m_growth = 0;
     bool m_grouped = true;
-    bool m_restarts = false;
     std::int64_t m_nowCoin = 0;  ///< The figure shown while the count rolls.
     int m_addCoin = 0;           ///< Coins still to roll on.
     int m_moveGab = 0;           ///< Coins rolled on each frame.
-    RoutineHandle m_count;
 };
 
 }  // namespace game

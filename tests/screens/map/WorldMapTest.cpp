@@ -202,6 +202,18 @@ TEST_F(WorldMapTest, CoinsRollUpInStepsAndEndOnTheTrueTotal) {
     }
     EXPECT_THAT(shown, ElementsAre("1020", "1040", "1,030"));
     EXPECT_EQ(Ui("coins/amount").Require<Text>().FontSize(), 30);
+
+    // A credit while another is being counted rolls the same figure on from its own start, two steps a frame while
+    // both count, and both end on the true total.
+    Wealth().AddCoin(1000);
+    Step(2);
+    shown.clear();
+    Wealth().AddCoin(1000);
+    for (int frame = 0; frame < 8; ++frame, Step()) {
+        if (shown.empty() || shown.back() != Words("coins/amount")) shown.push_back(Words("coins/amount"));
+    }
+    EXPECT_THAT(shown, ElementsAre("2230", "2630", "3030", "3,030"));
+    EXPECT_EQ(Ui("coins/amount").Require<Text>().FontSize(), 30);
 }
 
 TEST_F(WorldMapTest, StarsBuyTwoDifferentBoostersAtARisingPrice) {
