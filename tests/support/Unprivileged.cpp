@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 namespace test {
@@ -28,10 +29,8 @@ bool WriteAll(int file, const std::string& message) {
     return true;
 }
 
-}  // namespace
-
-std::string BecomeUnprivileged(const fs::path& tree) {
-    if (::geteuid() != 0) return {};
+/// Empty when `tree` and all it holds are the unprivileged user's now, else why not.
+std::string HandOver(const fs::path& tree) {
     const auto id = static_cast<uid_t>(kUnprivilegedId);
     const auto group = static_cast<gid_t>(kUnprivilegedId);
     // Links are handed over themselves, not what they lead to, which may lie outside the tree.
@@ -43,6 +42,16 @@ std::string BecomeUnprivileged(const fs::path& tree) {
             return Failed("cannot hand " + entry->path().string() + " over");
     }
     if (error) return "cannot look through " + tree.string() + ": " + error.message();
+    return {};
+}
+
+}  // namespace
+
+std::string BecomeUnprivileged(const fs::path& tree) {
+    if (::geteuid() != 0) return {};
+    const auto id = static_cast<uid_t>(kUnprivilegedId);
+    const auto group = static_cast<gid_t>(kUnprivilegedId);
+    if (std::string whyNot = HandOver(tree); !whyNot.empty()) return whyNot;
     // The groups go first, and the user last, since the user gives up the right to change either.
     if (::setgroups(0, nullptr) != 0) return Failed("cannot leave the superuser's groups");
     if (::setgid(group) != 0) return Failed("cannot become group " + std::to_string(group));
@@ -82,6 +91,39 @@ UnprivilegedAnswer AskUnprivileged(const fs::path& tree, const std::function<std
     }
     if (message.front() == '!') return {.whyNot = message.substr(1)};
     return {.answer = message.substr(1)};
+}
+
+ActingUnprivileged::ActingUnprivileged(const fs::path& tree) {
+    if (::geteuid() != 0) return;
+    if (m_whyNot = HandOver(tree); !m_whyNot.empty()) return;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(count > 0 ? count : 0));
+    if (count < 0 || ::getgroups(count, groups.data()) != count) {
+        m_whyNot = Failed("cannot read the superuser's groups");
+        return;
+    }
+    m_groups.assign(groups.begin(), groups.end());
+    // Only the effective ids change, so that the superuser's can be taken back; the groups go first, since the user
+    // may not change them.
+    if (::setgroups(0, nullptr) != 0) {
+        m_whyNot = Failed("cannot leave the superuser's groups");
+    } else if (::setegid(static_cast<gid_t>(kUnprivilegedId)) != 0) {
+        m_whyNot = Failed("cannot act as group " + std::to_string(kUnprivilegedId));
+    } else if (::seteuid(static_cast<uid_t>(kUnprivilegedId)) != 0) {
+        m_whyNot = Failed("cannot act as user " + std::to_string(kUnprivilegedId));
+    } else {
+        m_acting = true;
+        return;
+    }
+    ::setegid(0);
+    ::setgroups(groups.size(), groups.data());
+}
+
+ActingUnprivileged::~ActingUnprivileged() {
+    if (!m_acting) return;
+    const std::vector<gid_t> groups(m_groups.begin(), m_groups.end());
+    // Nothing after this may run without the superuser's rights, which the tests that follow rely on.
+    if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(groups.size(), groups.data()) != 0) std::abort();
 }
 
 }  // namespace test

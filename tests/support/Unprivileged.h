@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -22,5 +23,24 @@ struct UnprivilegedAnswer {
     std::string whyNot;
 };
 UnprivilegedAnswer AskUnprivileged(const std::filesystem::path& tree, const std::function<std::string()>& task);
+
+/// While it lives, this process acts as the unprivileged user, whom `tree` is handed to as above, and is the
+/// superuser's again once it goes. For a test that must go on in the process it runs in; a process that is not the
+/// superuser's is left as it is.
+class ActingUnprivileged {
+public:
+    explicit ActingUnprivileged(const std::filesystem::path& tree);
+    ~ActingUnprivileged();
+    ActingUnprivileged(const ActingUnprivileged&) = delete;
+    ActingUnprivileged& operator=(const ActingUnprivileged&) = delete;
+
+    /// Empty when the process acts as the user or needed not, else why it does not.
+    const std::string& WhyNot() const { return m_whyNot; }
+
+private:
+    std::string m_whyNot;
+    std::vector<unsigned> m_groups;
+    bool m_acting = false;
+};
 
 }  // namespace test
