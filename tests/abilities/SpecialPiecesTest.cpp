@@ -262,6 +262,45 @@ TEST_F(SpecialPieces, ARainbowStrikesAClaimedCellWhosePieceWasReplacedMeanwhile)
     ExpectTidyBoard();
 }
 
+// A rainbow that is gone before its bolts leave has nothing to launch them from: its waves end at once rather than
+// wait out their gaps, so the colour bursts after the charge and the last wave's wait alone.
+TEST_F(SpecialPieces, ARainbowGoneDuringItsChargeBurstsItsColourWithoutWaitingForItsWaves) {
+    Cells cells{{{4, 4}, "rainbow"}, {{5, 4}, "R"}};
+    for (int x = 0; x < MatchDefine::MaxX; ++x) cells[{x, 0}] = cells[{x, 8}] = "R";  // Six waves of bolts.
+    const int charge = Time::FramesFor(0.5f);
+    const int lastWaveWait = Time::FramesFor(1);
+    const int leastGaps = 4 * Time::FramesFor(0.1f);  // The waves between the first and the last.
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "the rainbow taken away" : "the rainbow kept");
+        Lay(cells);
+        Swap(4, 4, 5, 4);
+        int frame = 0;
+        int charging = kNever;
+        int bomb = kNever;
+        WaitUntil(
+            [&] {
+                for (const std::string& sound : TakeSounds()) {
+                    if (sound == "line_ready") charging = frame;
+                    if (sound == "bomb" && bomb == kNever) bomb = frame;
+                }
+                if (taken && charging != kNever && frame == charging + charge / 2) Cell(4, 4).ItemDestroy();
+                ++frame;
+                return bomb != kNever;
+            },
+            "the colour burst");
+        ASSERT_NE(charging, kNever);
+        if (taken) {
+            EXPECT_EQ(bomb - charging, charge + lastWaveWait);
+        } else {
+            EXPECT_GE(bomb - charging, charge + lastWaveWait + leastGaps);
+        }
+        RunOut();
+        EXPECT_EQ(HitAt(0, 0), HitAt(8, 8));
+        EXPECT_EQ(HitCount(), 2 * MatchDefine::MaxX + 2);
+        ExpectTidyBoard();
+    }
+}
+
 // Ghosts
 
 TEST_F(SpecialPieces, AGhostBurstsAPlainPartnerAtOnceAndMakesThreeBombs) {

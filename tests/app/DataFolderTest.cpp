@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/Game.h"
 #include "tests/support/Files.h"
+#include "tests/support/Unprivileged.h"
 #include "tools/playtest/Driver.h"
 
 namespace game {
@@ -42,12 +42,23 @@ TEST(DataFolderTest, OnlyAFolderThatCanBeWrittenIsAccepted) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 4) << "a probe is left behind";
 
-    // Permissions do not hold back the superuser, who can write anywhere that is not mounted read-only.
-    if (geteuid() == 0) return;
+    // Permissions do not hold back the superuser, who can write anywhere that is not mounted read-only, so a folder
+    // that its modes keep shut is asked about as an unprivileged user.
     std::filesystem::create_directory(folder / "locked");
     chmod((folder / "locked").c_str(), 0500);
-    EXPECT_THAT(CheckDataFolder(folder / "locked"), HasSubstr("cannot be written"));
-    EXPECT_THAT(CheckDataFolder(folder / "locked/inside"), HasSubstr("cannot be made"));
+    const struct {
+        std::filesystem::path dataFolder;
+        std::string refusal;
+    } kShut[] = {
+        {folder / "locked", "locked cannot be written: Permission denied"},
+        {folder / "locked/inside", "inside cannot be made: Permission denied"},
+    };
+    for (const auto& [dataFolder, refusal] : kShut) {
+        const test::UnprivilegedAnswer answer =
+            test::AskUnprivileged(folder.Path(), [&] { return CheckDataFolder(dataFolder); });
+        if (!answer.whyNot.empty()) GTEST_SKIP() << "not tried as an unprivileged user: " << answer.whyNot;
+        EXPECT_THAT(answer.answer, HasSubstr(refusal)) << dataFolder;
+    }
     chmod((folder / "locked").c_str(), 0700);
 }
 

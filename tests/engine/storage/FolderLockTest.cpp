@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "tests/support/Files.h"
+#include "tests/support/Unprivileged.h"
 
 namespace engine {
 namespace {
@@ -76,18 +77,20 @@ TEST(FolderLockTest, AKilledHolderLetsTheFolderGo) {
 }
 
 /// What one attempt to hold the folder came to, made in a process of its own so that an attempt that hangs is cut off
-/// and reported rather than stalling the suite.
+/// and reported rather than stalling the suite. Given a `tree`, the process first takes it for an unprivileged user
+/// and becomes that user; when it cannot, the outcome says so and the message says why.
 struct Attempt {
-    enum Outcome { Held, NotHeld, InUse, Unusable, Hung, Other } outcome = Other;
+    enum Outcome { Held, NotHeld, InUse, Unusable, Unprivileged, Hung, Other } outcome = Other;
     std::string message;
 };
 
 void PrintTo(Attempt::Outcome outcome, std::ostream* out) {
-    constexpr const char* kNames[] = {"held", "not held", "in use", "unusable", "hung", "other"};
+    constexpr const char* kNames[] = {"held", "not held", "in use", "unusable", "not made unprivileged",
+                                      "hung", "other"};
     *out << kNames[outcome];
 }
 
-Attempt AttemptToHold(const std::filesystem::path& folder) {
+Attempt AttemptToHold(const std::filesystem::path& folder, const std::filesystem::path& tree = {}) {
     int told[2];
     if (pipe(told) != 0) return {};
     const pid_t child = fork();
@@ -98,6 +101,11 @@ Attempt AttemptToHold(const std::filesystem::path& folder) {
             if (write(told[1], message.data(), message.size()) < 0) _exit(Attempt::Other);
             _exit(outcome);
         };
+        if (!tree.empty()) {
+            if (const std::string whyNot = test::BecomeUnprivileged(tree); !whyNot.empty()) {
+                tell(Attempt::Unprivileged, whyNot);
+            }
+        }
         try {
             const FolderLock lock(folder);
             tell(lock.IsHeld() ? Attempt::Held : Attempt::NotHeld, "");
@@ -129,7 +137,7 @@ TEST(FolderLockTest, ALockThatCannotBeHadRefusesAFolderThatCanBeWritten) {
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path& folder)> make;
-        bool needsPermissions;  // The superuser opens and writes whatever the modes say.
+        bool needsPermissions;  // Tried as an unprivileged user: the superuser opens and writes whatever the modes say.
         Attempt::Outcome outcome;
         std::string why;
     } kCases[] = {
@@ -169,14 +177,18 @@ TEST(FolderLockTest, ALockThatCannotBeHadRefusesAFolderThatCanBeWritten) {
          },
          false, Attempt::NotHeld, ""},
     };
+    std::string notTried;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (c.needsPermissions && geteuid() == 0) continue;
         const test::TempFolder parent;
         const std::filesystem::path folder = parent / "data";
         std::filesystem::create_directory(folder);
         c.make(folder);
-        const Attempt attempt = AttemptToHold(folder);
+        const Attempt attempt = AttemptToHold(folder, c.needsPermissions ? parent.Path() : std::filesystem::path());
+        if (attempt.outcome == Attempt::Unprivileged) {
+            notTried += std::string("\n") + c.name + ": " + attempt.message;
+            continue;
+        }
         EXPECT_EQ(attempt.outcome, c.outcome);
         if (!c.why.empty()) {
             EXPECT_THAT(attempt.message,
@@ -187,6 +199,7 @@ TEST(FolderLockTest, ALockThatCannotBeHadRefusesAFolderThatCanBeWritten) {
         if (std::filesystem::is_directory(folder)) chmod(folder.c_str(), 0700);
         std::filesystem::remove(elsewhere);
     }
+    if (!notTried.empty()) GTEST_SKIP() << "not tried as an unprivileged user:" << notTried;
 }
 
 }  // namespace

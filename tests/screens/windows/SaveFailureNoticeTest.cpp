@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -7,6 +6,7 @@
 #include "tests/screens/map/MapTest.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Unprivileged.h"
 
 namespace game {
 namespace {
@@ -50,24 +50,34 @@ TEST_F(SaveFailureNoticeTest, TheNoticeSaysWhySavingFails) {
     const struct {
         const char* situation;
         std::function<void()> block;
+        bool byModes;  // Played as an unprivileged user: the superuser writes whatever the modes say.
         int reason;
     } kCases[] = {
         {"the data folder is a file", [&] { fs::remove_all(folder.Path()), std::ofstream(folder.Path()) << "a file"; },
-         663},
-        {"the data folder cannot be written", [&] { chmod(folder.Path().c_str(), 0500); }, 662},
+         false, 663},
+        {"the data folder cannot be written", [&] { chmod(folder.Path().c_str(), 0500); }, true, 662},
     };
-    for (const auto& [situation, block, reason] : kCases) {
-        // Permissions do not hold back the superuser.
-        if (reason == 662 && geteuid() == 0) continue;
+    std::string notTried;
+    for (const auto& [situation, block, byModes, reason] : kCases) {
         Restart(true);
         EnterMap(0);
         block();
-        ClearAStage();
-        EXPECT_EQ(Words("notice_window/message"), Text(660) + "\n" + Text(reason)) << situation;
-        fs::remove(folder.Path());
-        fs::create_directory(folder.Path());
+        {
+            std::optional<test::ActingUnprivileged> acting;
+            if (byModes) acting.emplace(folder.Path());
+            if (acting && !acting->WhyNot().empty()) {
+                notTried += std::string("\n") + situation + ": " + acting->WhyNot();
+            } else {
+                ClearAStage();
+                EXPECT_EQ(Words("notice_window/message"), Text(660) + "\n" + Text(reason)) << situation;
+            }
+        }
+        // An empty data folder again, whatever was made of it.
         chmod(folder.Path().c_str(), 0700);
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
     }
+    if (!notTried.empty()) GTEST_SKIP() << "not tried as an unprivileged user:" << notTried;
 }
 
 TEST_F(SaveFailureNoticeTest, AFailureDuringStartUpIsToldWhenTheFirstScreenIsUp) {
