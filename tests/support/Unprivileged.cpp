@@ -1,5 +1,6 @@
 #include "tests/support/Unprivileged.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +112,11 @@ ActingUnprivileged::ActingUnprivileged(const fs::path& tree) {
         m_whyNot = Failed("cannot act as group " + std::to_string(kUnprivilegedId));
     } else if (::seteuid(static_cast<uid_t>(kUnprivilegedId)) != 0) {
         m_whyNot = Failed("cannot act as user " + std::to_string(kUnprivilegedId));
+    } else if (::faccessat(AT_FDCWD, tree.c_str(), X_OK, AT_EACCESS) != 0) {
+        // As for a user of its own: a folder above the tree that only the superuser may enter keeps this one out, and
+        // a case would then fail for that and not for what it tries.
+        m_whyNot = Failed("user " + std::to_string(kUnprivilegedId) + " cannot reach " + tree.string());
+        if (::seteuid(0) != 0) std::abort();
     } else {
         m_acting = true;
         return;
